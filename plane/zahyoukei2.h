@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/color.h"
+#include "platform/image.h"
+#include "platform/one_based_array.h"
+#include "platform/point.h"
+
+// The coordinate plane: an image control with a world coordinate system on
+// top of its bitmap's pixels, and the data of the plot it shows.
+//
+// Geometry (mapping, primitives, grid) is in zahyoukei2_geometry.cpp, the
+// curves and the full repaint in zahyoukei2_curves.cpp.
+class TZahyoukei2 : public TImage {
+  Q_OBJECT
+
+ public:
+  explicit TZahyoukei2(QWidget* parent = nullptr);
+
+  // Plain data, read and written directly by the window's handlers.
+  std::int32_t OriginX = 0;  // pixel column of world x = 0
+  std::int32_t OriginY = 0;  // pixel row of world y = 0
+  std::uint16_t Scale = 0;   // pixels per world unit on both axes
+  double XMax = 0;           // world x at the right edge
+  double XMin = 0;           // world x at the left edge
+  double YMax = 0;           // world y at the top edge
+  double YMin = 0;           // world y at the bottom edge
+  OneBasedArray<double, 3> Coef;  // a, b, c of f(x) = a*x^2 + b*x + c
+  std::uint8_t AnimIndex = 0;     // which coefficient the animation changes
+  double AnimStep = 0;            // +0.01 or -0.01
+  OneBasedArray<bool, 3> Hidden;  // curve f, g, h is not drawn
+
+  // Geometry.
+  void SetOrigin(std::int32_t originX, std::int32_t originY, std::int32_t scale);
+  TPoint WorldToPixel(double x, double y) const;
+  void MoveToXY(double x, double y);
+  void LineToXY(double x, double y);
+  void DrawLine(double x1, double y1, double x2, double y2);
+  void ClearPlane(TColor color);
+  void DrawGrid();
+
+  // Curves.
+  double EvalF(double x) const;
+  double EvalG(double x) const;
+  double EvalH(double x) const;
+  void PlotF();
+  void PlotG();
+  void PlotH();
+  void Redraw();
+};

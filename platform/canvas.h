@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/color.h"
+#include "platform/point.h"
+#include "platform/rect.h"
+
+enum class TPenStyle { psSolid, psDot };
+enum class TPenMode { pmCopy };
+enum class TBrushStyle { bsSolid };
+
+struct TPen {
+  int Width = 1;
+  TColor Color = clBlack;
+  TPenStyle Style = TPenStyle::psSolid;
+  TPenMode Mode = TPenMode::pmCopy;
+};
+
+struct TBrush {
+  TColor Color = clWhite;
+  TBrushStyle Style = TBrushStyle::bsSolid;
+};
+
+class TBitmap;
+
+// Drawing on a bitmap's pixels: a pen for lines, a brush for fills and a
+// current pen position. Lines are exact between the given pixel points, for
+// any 32-bit coordinates, and clipped to the bitmap.
+class TCanvas {
+ public:
+  explicit TCanvas(TBitmap& bitmap) : bitmap_(bitmap) {}
+  TCanvas(const TCanvas&) = delete;
+  TCanvas& operator=(const TCanvas&) = delete;
+
+  TPen Pen;
+  TBrush Brush;
+
+  void MoveTo(std::int32_t x, std::int32_t y) { penPos_ = {x, y}; }
+  // Draws from the pen position to (x, y), both end pixels included, and
+  // leaves the pen at (x, y).
+  void LineTo(std::int32_t x, std::int32_t y);
+  // Fills the part of rect that lies on the bitmap with the brush colour.
+  void FillRect(const TRect& rect);
+  // The whole bitmap.
+  TRect ClipRect() const;
+  TPoint PenPos() const { return penPos_; }
+
+ private:
+  TBitmap& bitmap_;
+  TPoint penPos_;
+};

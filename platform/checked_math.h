@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+// Arithmetic with the program's checking rules: integers that do not fit and
+// floating-point results that go wrong raise errors (platform/errors.h)
+// instead of wrapping or turning into infinities.
+namespace checked {
+
+// Rounds to nearest, ties to even. RangeError when the result lies outside
+// 32 bits but inside 64 bits; InvalidOpError beyond that and for NaN.
+std::int32_t RoundToInt32(long double value);
+
+// a - b; IntOverflowError when the difference does not fit in 32 bits.
+std::int32_t Sub32(std::int32_t a, std::int32_t b);
+
+// Narrowing conversions; RangeError when the value does not fit.
+std::uint16_t NarrowToUInt16(std::int64_t value);
+std::uint8_t NarrowToUInt8(std::int64_t value);
+
+// Narrows an extended intermediate to double. OverflowError when it lies
+// beyond the double range, InvalidOpError for NaN. Underflow is no error.
+double ToDouble(long double value);
+
+// a / b for doubles; ZeroDivideError for a finite non-zero a over zero,
+// InvalidOpError for 0/0, OverflowError when the quotient overflows.
+double Divide(double a, double b);
+
+// Square root; InvalidOpError for a negative argument.
+double Sqrt(double value);
+
+}  // namespace checked
