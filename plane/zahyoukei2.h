@@ -19,13 +19,13 @@ class TZahyoukei2 : public TImage {
   explicit TZahyoukei2(QWidget* parent = nullptr);
 
   // Plain data, read and written directly by the window's handlers.
-  std::int32_t OriginX = 0;  // pixel column of world x = 0
-  std::int32_t OriginY = 0;  // pixel row of world y = 0
-  std::uint16_t Scale = 0;   // pixels per world unit on both axes
-  double XMax = 0;           // world x at the right edge
-  double XMin = 0;           // world x at the left edge
-  double YMax = 0;           // world y at the top edge
-  double YMin = 0;           // world y at the bottom edge
+  std::int32_t OriginX = 0;       // pixel column of world x = 0
+  std::int32_t OriginY = 0;       // pixel row of world y = 0
+  std::uint16_t Scale = 0;        // pixels per world unit on both axes
+  double XMax = 0;                // world x at the right edge
+  double XMin = 0;                // world x at the left edge
+  double YMax = 0;                // world y at the top edge
+  double YMin = 0;                // world y at the bottom edge
   OneBasedArray<double, 3> Coef;  // a, b, c of f(x) = a*x^2 + b*x + c
   std::uint8_t AnimIndex = 0;     // which coefficient the animation changes
   double AnimStep = 0;            // +0.01 or -0.01

@@ -7,7 +7,7 @@
 
 namespace checked {
 
-std::int32_t RoundToInt32(long double value) {
+std::int32_t RoundToInt32Slow(long double value) {
   if (std::isnan(value)) throw InvalidOpError();
   // The current rounding mode is round-to-nearest-even, which nearbyint uses.
   const long double rounded = std::nearbyint(value);

@@ -7,9 +7,23 @@
 // instead of wrapping or turning into infinities.
 namespace checked {
 
+// The general case of RoundToInt32, out of line.
+std::int32_t RoundToInt32Slow(long double value);
+
 // Rounds to nearest, ties to even. RangeError when the result lies outside
 // 32 bits but inside 64 bits; InvalidOpError beyond that and for NaN.
-std::int32_t RoundToInt32(long double value);
+//
+// Inline with a fast path, as every drawn point passes here twice.
+inline std::int32_t RoundToInt32(long double value) {
+  if (value > -2147483648.5L && value < 2147483647.5L) {
+    // Adding and removing 1.5 * 2^63 leaves value rounded to an integer by
+    // the extended format's own round-to-nearest-even: exact for |value| < 2^62.
+    constexpr long double kShift = 13835058055282163712.0L;
+    const long double shifted = value + kShift;
+    return static_cast<std::int32_t>(shifted - kShift);
+  }
+  return RoundToInt32Slow(value);
+}
 
 // a - b; IntOverflowError when the difference does not fit in 32 bits.
 std::int32_t Sub32(std::int32_t a, std::int32_t b);

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "plane/zahyoukei2.h"
+#include "platform/errors.h"
+#include "tests/plane_fixture.h"
+
+namespace {
+
+using Curves = DesignPlane;
+
+TEST_F(Curves, EvalUsesHornersFormAndTheGuards) {
+  SetCoefficients(2, -3, 1);
+  EXPECT_EQ(plane.EvalF(2), 3);
+  EXPECT_EQ(plane.EvalF(0.5), 0);
+
+  const struct {
+    double f, g;
+  } guarded[] = {{0.005, 100},  {-0.005, -100}, {0, -100},  {0.01, 100},
+                 {-0.01, -100}, {0.5, 2},       {-4, -0.25}};
+  for (const auto& c : guarded) {
+    SetCoefficients(0, 0, c.f);
+    EXPECT_EQ(plane.EvalG(1.5), c.g) << "f=" << c.f;
+  }
+
+  SetCoefficients(0, 0, -4);
+  EXPECT_EQ(plane.EvalH(3), -0.001);
+  SetCoefficients(0, 0, 6.25);
+  EXPECT_EQ(plane.EvalH(3), 2.5);
+}
+
+TEST_F(Curves, EvalFOverflowIsAnError) {
+  SetCoefficients(1e308, 0, 0);
+  EXPECT_THROW(plane.EvalF(10), OverflowError);
+  SetCoefficients(0, 1.7e308, 1.7e308);
+  EXPECT_THROW(plane.EvalF(1), OverflowError);
+}
+
+TEST_F(Curves, RedrawDrawsTheThreeCurvesInTheirColours) {
+  SetCoefficients(1, 1, 1);
+  plane.Redraw();
+  // At x = 1: f = 3, g = 1/3, h = +-sqrt(3).
+  EXPECT_TRUE(AnyNear(plane.WorldToPixel(1, 3), clBlue));
+  EXPECT_TRUE(AnyNear(plane.WorldToPixel(1, 1.0 / 3), clRed));
+  EXPECT_TRUE(AnyNear(plane.WorldToPixel(1, std::sqrt(3.0)), clLime));
+  EXPECT_TRUE(AnyNear(plane.WorldToPixel(1, -std::sqrt(3.0)), clLime));
+  // g peaks at 4/3 at x = -0.5 and never reaches 2.
+  EXPECT_TRUE(AnyNear(plane.WorldToPixel(-0.5, 4.0 / 3), clRed));
+  EXPECT_FALSE(AnyIn(0, 0, 853, plane.WorldToPixel(0, 1.5).Y, clRed));
+  // Each root branch runs across the whole width without a lift: every column
+  // has lime above and below the axis (clipped at the edges where |h| > 5.2).
+  for (int col = 0; col < 854; col += 5) {
+    EXPECT_TRUE(AnyIn(col, 0, col, 258, clLime)) << col;
+    EXPECT_TRUE(AnyIn(col, 262, col, 519, clLime)) << col;
+  }
+  // The grid lies under the curves.
+  EXPECT_EQ(At(427, 5), clBlack);
+}
+
+TEST_F(Curves, RedrawClearsWhatWasThereBefore) {
+  SetCoefficients(1, 0, 0);
+  plane.Redraw();
+  ASSERT_TRUE(AnyNear(plane.WorldToPixel(2, 4), clBlue));
+  SetCoefficients(-1, 0, 0);
+  plane.Redraw();
+  EXPECT_FALSE(AnyNear(plane.WorldToPixel(2, 4), clBlue));
+  EXPECT_TRUE(AnyNear(plane.WorldToPixel(2, -4), clBlue));
+}
+
+TEST_F(Curves, ZeroCoefficientsDrawNoReciprocalAndRootsOnTheAxis) {
+  SetCoefficients(0, 0, 0);
+  plane.Redraw();
+  EXPECT_FALSE(AnyAnywhere(clRed));
+  for (int col = 0; col < 854; col += 10) EXPECT_TRUE(AnyIn(col, 259, col, 261, clLime)) << col;
+  EXPECT_FALSE(AnyIn(0, 0, 853, 257, clLime));
+  EXPECT_FALSE(AnyIn(0, 263, 853, 519, clLime));
+}
+
+TEST_F(Curves, RootBranchesLiftWhereFIsNegative) {
+  SetCoefficients(1, 0, -1);  // no real root for -1 < x < 1
+  plane.Redraw();
+  const TPoint left = plane.WorldToPixel(-0.97, 0);
+  const TPoint right = plane.WorldToPixel(0.97, 0);
+  EXPECT_FALSE(AnyIn(left.X, 0, right.X, 519, clLime));
+  // The parts outside start again from the axis.
+  EXPECT_TRUE(AnyNear(plane.WorldToPixel(1.5, std::sqrt(1.25)), clLime));
+  EXPECT_TRUE(AnyNear(plane.WorldToPixel(-1.5, -std::sqrt(1.25)), clLime));
+  EXPECT_TRUE(AnyNear(plane.WorldToPixel(1, 0), clLime));
+}
+
+TEST_F(Curves, BandedCurveEndsAtTheEdgeWithoutRunningAlongIt) {
+  SetCoefficients(2, 0, 0);  // leaves the band above 7.2 for |x| > 1.897
+  plane.Redraw();
+  // The visible parabola reaches the top edge near |x| = sqrt(2.6) = 1.61 ...
+  EXPECT_TRUE(AnyIn(plane.WorldToPixel(1.5, 0).X, 0, plane.WorldToPixel(1.95, 0).X, 1, clBlue));
+  // ... but no line runs along the edge outside.
+  EXPECT_FALSE(AnyIn(0, 0, plane.WorldToPixel(-2, 0).X, 3, clBlue));
+  EXPECT_FALSE(AnyIn(plane.WorldToPixel(2, 0).X, 0, 853, 3, clBlue));
+}
+
+TEST_F(Curves, ReciprocalIsNotJoinedAcrossItsAsymptotes) {
+  SetCoefficients(1, 0, -1);  // g has poles at x = +-1
+  plane.Redraw();
+  // Between the branches near x = 1 the red curve leaves through the edges;
+  // no vertical line joins them at the pole.
+  const int pole = plane.WorldToPixel(1, 0).X;
+  EXPECT_FALSE(AnyIn(pole - 1, 150, pole + 1, 240, clRed));
+  EXPECT_TRUE(AnyNear(plane.WorldToPixel(2, 1.0 / 3), clRed));
+  EXPECT_TRUE(AnyNear(plane.WorldToPixel(0, -1), clRed));
+}
+
+TEST_F(Curves, HiddenCurvesAreSkipped) {
+  SetCoefficients(1, 1, 1);
+  plane.Hidden[2] = true;
+  plane.Redraw();
+  EXPECT_FALSE(AnyAnywhere(clRed));
+  EXPECT_TRUE(AnyAnywhere(clBlue));
+  EXPECT_TRUE(AnyAnywhere(clLime));
+
+  plane.Hidden[1] = plane.Hidden[3] = true;
+  plane.Redraw();
+  for (TColor curve : {clBlue, clRed, clLime}) EXPECT_FALSE(AnyAnywhere(curve));
+  EXPECT_EQ(At(427, 100), clBlack);
+  EXPECT_TRUE(AnyIn(477, 0, 477, 519, clGray));
+}
+
+TEST_F(Curves, AHiddenCurveLeavesThePenAlone) {
+  plane.Hidden[1] = true;
+  plane.Canvas().Pen.Width = 5;
+  plane.Canvas().Pen.Color = clNavy;
+  plane.PlotF();
+  EXPECT_EQ(plane.Canvas().Pen.Width, 5);
+  EXPECT_EQ(plane.Canvas().Pen.Color, clNavy);
+}
+
+TEST_F(Curves, CurvesLeaveThePenAtTheirLastPoint) {
+  SetCoefficients(0, 0, 1);
+  plane.PlotF();
+  // The last sample of f is the first at or beyond XMax.
+  EXPECT_GE(plane.Canvas().PenPos().X, 854);
+  EXPECT_EQ(plane.Canvas().PenPos().Y, 210);
+  EXPECT_EQ(plane.Canvas().Pen.Color, clBlue);
+  EXPECT_EQ(plane.Canvas().Pen.Width, 2);
+}
+
+// Coefficients that make a repaint fail, with the error each one raises.
+struct FailingRepaint {
+  double a, b, c;
+  const char* expected;
+};
+
+class FailingRepaints : public DesignPlane, public ::testing::WithParamInterface<FailingRepaint> {};
+
+TEST_P(FailingRepaints, StopWithTheirErrorAndKeepWhatWasDrawn) {
+  const FailingRepaint& p = GetParam();
+  SetCoefficients(p.a, p.b, p.c);
+  std::string raised;
+  try {
+    plane.Redraw();
+  } catch (const RangeError&) {
+    raised = "range";
+  } catch (const InvalidOpError&) {
+    raised = "invalid";
+  } catch (const OverflowError&) {
+    raised = "overflow";
+  }
+  EXPECT_EQ(raised, p.expected);
+  // The clear and the grid came before the curves and stay.
+  EXPECT_EQ(At(427, 5), clBlack);
+  EXPECT_TRUE(AnyIn(477, 0, 477, 519, clGray));
+}
+
+INSTANTIATE_TEST_SUITE_P(Plane, FailingRepaints,
+                         ::testing::Values(FailingRepaint{1e8, 0, 0,
+                                                          "range"},  // f's unbanded first point
+                                           FailingRepaint{1e18, 0, 0, "invalid"},
+                                           FailingRepaint{1e308, 0, 0, "overflow"},
+                                           // f is 0 at both edges and huge between: f and g stay on
+                                           // their band, but h is not held to one.
+                                           FailingRepaint{-1e14, 0, 1e14 * 8.54 * 8.54, "range"}));
+
+}  // namespace

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "plane/zahyoukei2.h"
+#include "platform/errors.h"
+#include "tests/plane_fixture.h"
+
+namespace {
+
+TEST(PlaneCreation, AllFieldsStartAtZero) {
+  TZahyoukei2 plane;
+  EXPECT_EQ(plane.OriginX, 0);
+  EXPECT_EQ(plane.OriginY, 0);
+  EXPECT_EQ(plane.Scale, 0);
+  EXPECT_EQ(plane.XMax, 0);
+  EXPECT_EQ(plane.YMin, 0);
+  EXPECT_EQ(plane.AnimIndex, 0);
+  EXPECT_EQ(plane.AnimStep, 0);
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_EQ(plane.Coef[i], 0);
+    EXPECT_FALSE(plane.Hidden[i]);
+  }
+  EXPECT_THROW(plane.Coef[4], RangeError);
+  EXPECT_THROW(plane.Hidden[0], RangeError);
+}
+
+using Geometry = DesignPlane;
+
+TEST_F(Geometry, DesignExtents) {
+  EXPECT_DOUBLE_EQ(plane.XMax, 8.54);
+  EXPECT_DOUBLE_EQ(plane.XMin, -8.54);
+  EXPECT_DOUBLE_EQ(plane.YMax, 5.2);
+  EXPECT_DOUBLE_EQ(plane.YMin, -5.2);
+}
+
+TEST_F(Geometry, WorldToPixelRoundsTiesToEven) {
+  const struct {
+    double x, y;
+    TPoint pixel;
+  } cases[] = {
+      {0, 0, {427, 260}},
+      {1, 1, {477, 210}},
+      {plane.XMin, plane.YMin, {0, 520}},
+      {plane.XMax, plane.YMax, {854, 0}},
+      {0.75, 0.75, {464, 222}},   // 464.5 and 222.5 go to even
+      {-0.01, 0.01, {426, 260}},  // 426.5 -> 426, 259.5 -> 260
+  };
+  for (const auto& c : cases) EXPECT_EQ(plane.WorldToPixel(c.x, c.y), c.pixel) << c.x << "," << c.y;
+}
+
+TEST_F(Geometry, WorldToPixelOutOfRange) {
+  EXPECT_THROW(plane.WorldToPixel(0, 1e8), RangeError);
+  EXPECT_THROW(plane.WorldToPixel(0, -1e8), RangeError);
+  EXPECT_THROW(plane.WorldToPixel(0, 1e18), InvalidOpError);
+  EXPECT_THROW(plane.WorldToPixel(std::numeric_limits<double>::quiet_NaN(), 0), InvalidOpError);
+  // The column is converted first, so its error is the one raised.
+  EXPECT_THROW(plane.WorldToPixel(1e18, 1e8), InvalidOpError);
+  EXPECT_THROW(plane.WorldToPixel(1e8, 1e18), RangeError);
+}
+
+TEST_F(Geometry, SetOriginScaleRules) {
+  plane.SetOrigin(427, 260, 5);  // below 10: ignored
+  EXPECT_EQ(plane.Scale, 50);
+  EXPECT_DOUBLE_EQ(plane.XMax, 8.54);
+  plane.SetOrigin(0, 0, 100);
+  EXPECT_EQ(plane.Scale, 100);
+  EXPECT_DOUBLE_EQ(plane.XMax, 8.54);
+  EXPECT_DOUBLE_EQ(plane.YMin, -5.2);
+  EXPECT_THROW(plane.SetOrigin(0, 0, 65536), RangeError);
+  EXPECT_THROW(plane.SetOrigin(std::numeric_limits<std::int32_t>::min(), 0, 50), IntOverflowError);
+}
+
+TEST(PlaneSetOrigin, WithoutAnyValidScaleTheExtentsFail) {
+  TZahyoukei2 plane;
+  plane.resize(100, 100);
+  EXPECT_THROW(plane.SetOrigin(50, 50, 5), ZeroDivideError);
+}
+
+TEST_F(Geometry, FirstDrawingCreatesAFixedWhiteBitmap) {
+  EXPECT_FALSE(plane.HasPicture());
+  plane.DrawLine(-100, -100, -99, -99);  // entirely off the surface
+  ASSERT_TRUE(plane.HasPicture());
+  EXPECT_EQ(plane.Picture().Width(), 854);
+  EXPECT_EQ(plane.Picture().Height(), 520);
+  EXPECT_FALSE(AnyAnywhere(clBlack));
+  plane.resize(1000, 700);
+  plane.ClearPlane(clRed);
+  EXPECT_EQ(plane.Picture().Width(), 854);
+  EXPECT_EQ(At(853, 519), clRed);
+}
+
+TEST_F(Geometry, ClearPlaneKeepsPenAndRestoresBrush) {
+  TCanvas& canvas = plane.Canvas();
+  canvas.Pen = {3, clNavy, TPenStyle::psDot, TPenMode::pmCopy};
+  canvas.Brush.Color = clSilver;
+  plane.ClearPlane(clLime);
+  EXPECT_EQ(At(0, 0), clLime);
+  EXPECT_EQ(At(853, 519), clLime);
+  EXPECT_EQ(canvas.Brush.Color, clSilver);
+  EXPECT_EQ(canvas.Pen.Width, 3);
+  EXPECT_EQ(canvas.Pen.Color, clNavy);
+  EXPECT_EQ(canvas.Pen.Style, TPenStyle::psDot);
+}
+
+TEST_F(Geometry, LineToLeavesThePenAtTheEndPoint) {
+  plane.DrawLine(0, 0, 1, 1);
+  EXPECT_EQ(plane.Canvas().PenPos(), (TPoint{477, 210}));
+  EXPECT_TRUE(AnyNear({450, 237}, clBlack, 1));
+}
+
+TEST_F(Geometry, GridHasSeventeenVerticalAndElevenHorizontalLinesThenAxes) {
+  plane.DrawGrid();
+  // A dotted line skips pixels, so each line is looked for over a stretch.
+  for (int x = -8; x <= 8; ++x) {
+    if (x == 0) continue;
+    const int col = 427 + 50 * x;
+    EXPECT_TRUE(AnyIn(col, 200, col, 240, clGray)) << "x=" << x;
+  }
+  for (int y = -5; y <= 5; ++y) {
+    if (y == 0) continue;
+    const int row = 260 - 50 * y;
+    EXPECT_TRUE(AnyIn(380, row, 420, row, clGray)) << "y=" << y;
+  }
+  // Nothing grey between the lines.
+  EXPECT_FALSE(AnyIn(28, 0, 76, 519, clGray));
+  EXPECT_FALSE(AnyIn(0, 211, 853, 259, clGray));
+  // Solid black axes through column 427 and row 260, along their whole length.
+  for (int row = 0; row < 520; row += 7) EXPECT_EQ(At(427, row), clBlack) << row;
+  for (int col = 0; col < 854; col += 7) EXPECT_EQ(At(col, 260), clBlack) << col;
+  const TCanvas& canvas = plane.Canvas();
+  EXPECT_EQ(canvas.Pen.Color, clBlack);
+  EXPECT_EQ(canvas.Pen.Style, TPenStyle::psSolid);
+  EXPECT_EQ(canvas.Pen.Width, 1);
+  EXPECT_EQ(canvas.PenPos(), (TPoint{854, 260}));
+}
+
+TEST(PlaneGrid, FirstLineByTruncationTowardZero) {
+  // Extents -3.7 .. 2.5 in x: lines at -3 .. 2, none at -4.
+  TZahyoukei2 plane;
+  plane.resize(310, 100);
+  plane.SetOrigin(185, 50, 50);
+  ASSERT_DOUBLE_EQ(plane.XMin, -3.7);
+  ASSERT_DOUBLE_EQ(plane.XMax, 2.5);
+  plane.DrawGrid();
+  const TBitmap& bitmap = plane.Picture();
+  auto greyInColumn = [&](int col) {
+    for (int row = 0; row < 100; ++row)
+      if (bitmap.Pixel(col, row) == clGray) return true;
+    return false;
+  };
+  for (int x = -3; x <= 2; ++x)
+    if (x != 0) EXPECT_TRUE(greyInColumn(185 + 50 * x)) << x;
+  // Only the lines at whole x: every other column is free of grey.
+  for (int col = 0; col < 310; ++col)
+    if ((col - 185) % 50 != 0) EXPECT_FALSE(greyInColumn(col)) << col;
+}
+
+TEST_F(Geometry, AFailedPointStopsTheDrawingAndKeepsWhatWasDrawn) {
+  plane.DrawGrid();
+  plane.Canvas().Pen.Color = clRed;
+  plane.MoveToXY(0, 0);
+  plane.LineToXY(2, 2);
+  EXPECT_THROW(plane.LineToXY(3, 1e8), RangeError);
+  EXPECT_TRUE(AnyNear({477, 210}, clRed, 1));
+  EXPECT_EQ(At(427, 10), clBlack);
+  EXPECT_EQ(plane.Canvas().PenPos(), (TPoint{527, 160}));  // the pen did not move
+}
+
+}  // namespace
