@@ -44,6 +44,12 @@ double ToDouble(long double value) {
   return narrowed;
 }
 
+double Finite(double result) {
+  if (std::isnan(result)) throw InvalidOpError();
+  if (std::isinf(result)) throw OverflowError();
+  return result;
+}
+
 double Divide(double a, double b) {
   if (b == 0.0) {
     if (a == 0.0 || std::isnan(a)) throw InvalidOpError();

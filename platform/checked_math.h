@@ -36,6 +36,10 @@ std::uint8_t NarrowToUInt8(std::int64_t value);
 // beyond the double range, InvalidOpError for NaN. Underflow is no error.
 double ToDouble(long double value);
 
+// Checks a double result computed from finite operands: OverflowError when
+// it overflowed to infinity, InvalidOpError when it became NaN.
+double Finite(double result);
+
 // a / b for doubles; ZeroDivideError for a finite non-zero a over zero,
 // InvalidOpError for 0/0, OverflowError when the quotient overflows.
 double Divide(double a, double b);
