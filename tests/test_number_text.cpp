@@ -1,1 +1,253 @@
+#include "platform/number_text.h"
+
 #include <gtest/gtest.h>
+
+#include <bit>
+#include <cfloat>
+#include <clocale>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using number_text::FormatFixed2;
+using number_text::TextToExtended;
+
+constexpr std::optional<long double> kInvalid = std::nullopt;
+constexpr const char* kArabicSeparator = "\xD9\xAB";  // U+066B, two bytes in UTF-8
+
+struct ReadCase {
+  std::string text;
+  std::string separator;
+  std::optional<long double> expected;
+};
+
+// 1 + 2^-64, exactly halfway between 1 and the next extended value.
+const std::string kHalfUlpAboveOne =
+    "1.0000000000000000000542101086242752217003726400434970855712890625";
+
+std::vector<ReadCase> ReadCases() {
+  const long double max = std::numeric_limits<long double>::max();
+  const long double denorm_min = std::numeric_limits<long double>::denorm_min();
+  return {
+      // The grammar.
+      {"1.000", ".", 1.0L},
+      {"+4", ".", 4.0L},
+      {"-3e-1", ".", -0.3L},
+      {" 2.5 ", ".", 2.5L},
+      {"   7", ".", 7.0L},
+      {"5.", ".", 5.0L},
+      {".5", ".", 0.5L},
+      {".", ".", 0.0L},
+      {"-.", ".", -0.0L},
+      {".e5", ".", 0.0L},
+      {"00012.5000", ".", 12.5L},
+      {"2e", ".", 2.0L},
+      {"2E+", ".", 2.0L},
+      {"2e- ", ".", 2.0L},
+      {"1E3", ".", 1000.0L},
+      {"", ".", kInvalid},
+      {"   ", ".", kInvalid},
+      {"abc", ".", kInvalid},
+      {"-", ".", kInvalid},
+      {"+", ".", kInvalid},
+      {"--1", ".", kInvalid},
+      {"- 1", ".", kInvalid},
+      {"1 e5", ".", kInvalid},
+      {"e5", ".", kInvalid},
+      {"1.2.3", ".", kInvalid},
+      {"1e1.5", ".", kInvalid},
+      {"1e5x", ".", kInvalid},
+      {"0x10", ".", kInvalid},
+      {"inf", ".", kInvalid},
+      {"nan", ".", kInvalid},
+      {"\t1", ".", kInvalid},
+      {"1\n", ".", kInvalid},
+      {"1 000", ".", kInvalid},
+      {"1,000.5", ".", kInvalid},
+      {"\xEF\xBC\x91", ".", kInvalid},  // full-width 1
+      {"\xE3\x80\x80"
+       "1",
+       ".", kInvalid},  // ideographic space
+      {std::string("1\0", 2), ".", kInvalid},
+      // The locale's separator, and only it.
+      {"1,5", ".", kInvalid},
+      {"1,5", ",", 1.5L},
+      {"1.5", ",", kInvalid},
+      {",", ",", 0.0L},
+      {"-2,25e1", ",", -22.5L},
+      {std::string("1") + kArabicSeparator + "25", kArabicSeparator, 1.25L},
+      {"1.25", kArabicSeparator, kInvalid},
+      {"1\xD9", kArabicSeparator, kInvalid},  // separator cut short
+      // Exponent digits are read while their value is below 500.
+      {"1e499", ".", 1e499L},
+      {"1e500", ".", 1e500L},
+      {"1e-500", ".", 1e-500L},
+      {"1e5000", ".", kInvalid},
+      {"1e5001", ".", kInvalid},
+      {"0e4999", ".", 0.0L},
+      {"1e4999", ".", kInvalid},
+      {"1e-4999", ".", 0.0L},
+      {"1e0000000000003", ".", 1000.0L},
+      // The ends of the extended range.
+      {"1.18973149535723176502e4932", ".", max},
+      {"-1.18973149535723176502e4932", ".", -max},
+      {"1.19e4932", ".", kInvalid},
+      {"1e4933", ".", kInvalid},
+      {"3.6451995318824746025e-4951", ".", denorm_min},
+      {"1e-4952", ".", 0.0L},
+      {"-1e-4952", ".", -0.0L},
+      // Correct rounding: a tie goes to even, anything above it goes up.
+      {kHalfUlpAboveOne, ".", 1.0L},
+      {kHalfUlpAboveOne + std::string(3000, '0') + "1", ".", std::nextafter(1.0L, 2.0L)},
+      // Long digit strings count in full.
+      {std::string(5000, '9'), ".", kInvalid},
+      {"1" + std::string(4932, '0'), ".", 1e4932L},
+      {std::string(4933, '2'), ".", kInvalid},
+      {std::string(4932, '0') + "1", ".", 1.0L},
+      {"0." + std::string(6000, '0') + "1", ".", 0.0L},
+      {"0." + std::string(6000, '0') + "1e4999", ".", 1e-1002L},
+      {std::string(4000, '0') + "." + std::string(4000, '0') + "e499", ".", 0.0L},
+  };
+}
+
+TEST(TextToExtended, ReadsTheNumberFormExactly) {
+  for (const ReadCase& c : ReadCases()) {
+    SCOPED_TRACE("text \"" + c.text.substr(0, 80) + "\" separator \"" + c.separator + "\"");
+    const std::optional<long double> actual = TextToExtended(c.text, c.separator);
+    ASSERT_EQ(actual.has_value(), c.expected.has_value());
+    if (!actual) continue;
+    EXPECT_EQ(*actual, *c.expected);
+    EXPECT_EQ(std::signbit(*actual), std::signbit(*c.expected));
+  }
+}
+
+TEST(TextToExtended, IgnoresTheProcessLocale) {
+  const std::string old_locale = std::setlocale(LC_ALL, nullptr);
+  if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr &&
+      std::setlocale(LC_NUMERIC, "fr_FR.UTF-8") == nullptr) {
+    GTEST_SKIP() << "no locale with a comma separator installed";
+  }
+  const std::optional<long double> with_point = TextToExtended("1.5", ".");
+  const std::optional<long double> with_comma = TextToExtended("1,5", ",");
+  const std::string formatted = FormatFixed2(1.5, ".");
+  std::setlocale(LC_ALL, old_locale.c_str());
+  EXPECT_EQ(with_point, 1.5L);
+  EXPECT_EQ(with_comma, 1.5L);
+  EXPECT_EQ(formatted, " 1.50");
+}
+
+struct FormatCase {
+  double value;
+  std::string separator;
+  std::string expected;
+};
+
+TEST(FormatFixed2, WritesTwoDecimalsOrENotation) {
+  const double max = std::numeric_limits<double>::max();
+  const double denorm_min = std::numeric_limits<double>::denorm_min();
+  const std::vector<FormatCase> cases = {
+      {1.0, ".", " 1.00"},
+      {4.0, ".", " 4.00"},
+      {-0.3, ".", "-0.30"},
+      {123.456, ".", "123.46"},
+      {-12.5, ".", "-12.50"},
+      // Halves go away from zero, decided on 18 significant digits.
+      {0.125, ".", " 0.13"},
+      {0.625, ".", " 0.63"},
+      {-0.625, ".", "-0.63"},
+      {1.005, ".", " 1.00"},       // 1.00499999999999989...
+      {9.995, ".", " 9.99"},       // 9.99499999999999922...
+      {10.005, ".", "10.01"},      // 10.0050000000000008...
+      {1000.005, ".", "1000.01"},  // below the half in binary, exactly half in 18 digits
+      {0.005, ".", " 0.01"},
+      {-0.005, ".", "-0.01"},
+      {0.0099999, ".", " 0.01"},
+      {99.999, ".", "100.00"},
+      {-999.996, ".", "-1000.00"},
+      // Zero and what rounds to it carry no sign.
+      {0.0, ".", " 0.00"},
+      {-0.0, ".", " 0.00"},
+      {0.0049, ".", " 0.00"},
+      {-0.001, ".", " 0.00"},
+      {0.00099, ".", " 0.00"},
+      {denorm_min, ".", " 0.00"},
+      {-denorm_min, ".", " 0.00"},
+      {DBL_MIN, ".", " 0.00"},
+      // Fixed notation up to just below 10^18, never cut.
+      {123456789.987654321, ".", "123456789.99"},
+      {1e17, ".", "100000000000000000.00"},
+      {999999999999999872.0, ".", "999999999999999872.00"},
+      {-999999999999999872.0, ".", "-999999999999999872.00"},
+      // E-notation from 10^18 on.
+      {1e18, ".", " 1E18"},
+      {1e20, ".", " 1E20"},
+      {1.5e20, ".", "1.5E20"},
+      {-1.5e20, ".", "-1.5E20"},
+      {-1e22, ".", "-1E22"},
+      {1e100, ".", "1.00000000000000002E100"},
+      {123456789012345678901234.0, ".", "1.23456789012345686E23"},
+      {max, ".", "1.79769313486231571E308"},
+      {-max, ".", "-1.79769313486231571E308"},
+      // The locale's separator; the field is counted in characters.
+      {1.0, ",", " 1,00"},
+      {-12.5, ",", "-12,50"},
+      {1.5e20, ",", "1,5E20"},
+      {1.0, kArabicSeparator, std::string(" 1") + kArabicSeparator + "00"},
+      {12.0, kArabicSeparator, std::string("12") + kArabicSeparator + "00"},
+      // Never produced by the program; written readably.
+      {std::numeric_limits<double>::quiet_NaN(), ".", "  NAN"},
+      {std::numeric_limits<double>::infinity(), ".", "  INF"},
+      {-std::numeric_limits<double>::infinity(), ".", " -INF"},
+  };
+  for (const FormatCase& c : cases) {
+    SCOPED_TRACE(c.expected);
+    EXPECT_EQ(FormatFixed2(c.value, c.separator), c.expected);
+  }
+}
+
+// What the edits rely on: E-notation gives back the very double, fixed
+// notation the value rounded to two decimals, and writing that again gives
+// the same text.
+TEST(FormatFixed2, ReadsBack) {
+  std::mt19937_64 random(20240601);
+  std::uniform_int_distribution<int> exponent(-6, 30);
+  std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+  std::vector<double> values = {1.0, 0.125, 1.005, -0.005, 1000.005, 1e18, 1.5e20, DBL_MAX};
+  for (int i = 0; i < 2000; ++i)
+    values.push_back(mantissa(random) * std::pow(10.0, exponent(random)));
+  while (values.size() < 4000) {
+    const auto value = std::bit_cast<double>(static_cast<std::uint64_t>(random()));
+    if (std::isfinite(value)) values.push_back(value);
+  }
+
+  for (const double value : values) {
+    for (const std::string separator : {".", ","}) {
+      const std::string text = FormatFixed2(value, separator);
+      SCOPED_TRACE(text);
+      const std::optional<long double> read = TextToExtended(text, separator);
+      ASSERT_TRUE(read.has_value());
+      if (text.find('E') != std::string::npos) {
+        EXPECT_EQ(static_cast<double>(*read), value);
+        continue;
+      }
+      const long double hundredths = *read * 100.0L;
+      EXPECT_LE(std::fabs(hundredths - std::nearbyint(hundredths)),
+                std::fabs(hundredths) * 0x1p-62L);
+      // Off by at most half a hundredth plus the rounding to 18 digits.
+      const long double slack = 0.005L + std::fabs(static_cast<long double>(value)) * 1e-17L;
+      EXPECT_LE(std::fabs(*read - value), slack);
+      // Doubles are fine enough below 2^46 to hold every hundredth.
+      if (std::fabs(value) < 1e13) {
+        EXPECT_EQ(FormatFixed2(static_cast<double>(*read), separator), text);
+      }
+    }
+  }
+}
+
+}  // namespace
