@@ -1,0 +1,90 @@
+// Bytes as a small bitmap and a sequence of pen settings, moves, lines and
+// fills with arbitrary 32-bit coordinates. AddressSanitizer catches any write
+// outside the pixel buffer; afterwards every pixel must be white or a colour
+// that was drawn with.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <set>
+
+#include "platform/bitmap.h"
+#include "platform/canvas.h"
+
+namespace {
+
+// Reads the input front to back; zeros once it is used up.
+class Reader {
+ public:
+  Reader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+  bool Empty() const { return pos_ >= size_; }
+  std::uint8_t Byte() { return pos_ < size_ ? data_[pos_++] : 0; }
+  std::uint32_t Word() {
+    std::uint32_t word = 0;
+    for (int i = 0; i < 4; ++i) word = (word << 8) | Byte();
+    return word;
+  }
+  // Mostly near the bitmap, sometimes anywhere in 32 bits.
+  std::int32_t Coordinate() {
+    const std::uint8_t kind = Byte();
+    if (kind < 192) return static_cast<std::int32_t>(kind) - 64;
+    return static_cast<std::int32_t>(Word());
+  }
+
+ private:
+  const std::uint8_t* data_;
+  std::size_t size_;
+  std::size_t pos_ = 0;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  Reader in(data, size);
+  TBitmap bitmap(1 + in.Byte() % 40, 1 + in.Byte() % 40);
+  TCanvas& canvas = bitmap.Canvas();
+  std::set<TColor> drawn = {clWhite, canvas.Pen.Color};
+
+  for (int op = 0; op < 64 && !in.Empty(); ++op) {
+    switch (in.Byte() % 6) {
+      case 0:
+        // Up to well past the bitmap's size, and the odd non-positive width.
+        canvas.Pen.Width = static_cast<int>(in.Byte() % 72) - 2;
+        break;
+      case 1:
+        canvas.Pen.Style = in.Byte() % 2 ? TPenStyle::psDot : TPenStyle::psSolid;
+        break;
+      case 2:
+        canvas.Pen.Color = in.Word() & 0xFFFFFF;
+        drawn.insert(canvas.Pen.Color);
+        break;
+      case 3:
+        canvas.MoveTo(in.Coordinate(), in.Coordinate());
+        break;
+      case 4:
+        canvas.LineTo(in.Coordinate(), in.Coordinate());
+        break;
+      case 5: {
+        canvas.Brush.Color = in.Word() & 0xFFFFFF;
+        drawn.insert(canvas.Brush.Color);
+        TRect rect;
+        rect.Left = in.Coordinate();
+        rect.Top = in.Coordinate();
+        rect.Right = in.Coordinate();
+        rect.Bottom = in.Coordinate();
+        canvas.FillRect(rect);
+        break;
+      }
+    }
+  }
+
+  for (int row = 0; row < bitmap.Height(); ++row) {
+    for (int col = 0; col < bitmap.Width(); ++col) {
+      if (!drawn.contains(bitmap.Pixel(col, row))) {
+        std::fprintf(stderr, "pixel (%d, %d) has a colour never drawn with\n", col, row);
+        std::abort();
+      }
+    }
+  }
+  return 0;
+}
