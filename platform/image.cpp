@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 
-TImage::TImage(QWidget* parent) : QWidget(parent) {
+TImage::TImage(QWidget* parent) : QWidget(parent), TControl(this) {
   // The bitmap covers what it covers; the rest is the parent's background.
   setAttribute(Qt::WA_OpaquePaintEvent, false);
 }

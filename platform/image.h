@@ -5,11 +5,12 @@
 #include <memory>
 
 #include "platform/bitmap.h"
+#include "platform/control.h"
 
 // An image control: a widget that shows an off-screen TBitmap at its top-left
 // corner, one to one. The bitmap is created by the first drawing operation
 // with the control's size at that moment and is never resized.
-class TImage : public QWidget {
+class TImage : public QWidget, public TControl {
   Q_OBJECT
 
  public:

@@ -1,1 +1,68 @@
-// Placeholder; being written.
+#include "window/form_zahyou.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "plane/zahyoukei2.h"
+#include "platform/form_builder.h"
+#include "window/form_zahyou_layout.h"
+
+namespace {
+
+template <class Control>
+void Bind(const QObject& form, Control*& field, const char* name) {
+  field = form.findChild<Control*>(QString::fromLatin1(name));
+  if (field == nullptr) throw std::logic_error(std::string("layout has no ") + name);
+}
+
+}  // namespace
+
+TFormZahyou::TFormZahyou(QWidget* parent) : TForm(parent) {
+  BuildForm(*this, FormZahyouLayout(), [this](const QString& name) { return HandlerNamed(name); });
+  Bind(*this, PanelMain, "PanelMain");
+  Bind(*this, ButtonJikkou, "ButtonJikkou");
+  Bind(*this, ButtonClose, "ButtonClose");
+  Bind(*this, ButtonStop, "ButtonStop");
+  Bind(*this, Timer, "Timer");
+  Bind(*this, PanelTitle, "PanelTitle");
+  Bind(*this, PanelFX, "PanelFX");
+  Bind(*this, PanelGX, "PanelGX");
+  Bind(*this, EditAF, "EditAF");
+  Bind(*this, EditBF, "EditBF");
+  Bind(*this, EditCF, "EditCF");
+  Bind(*this, LabelFX2, "LabelFX2");
+  Bind(*this, PanelHX, "PanelHX");
+  Bind(*this, LabelHXLine, "LabelHXLine");
+  DoCreate();
+}
+
+TNotifyEvent TFormZahyou::HandlerNamed(const QString& name) {
+  using Method = void (TFormZahyou::*)(TComponent*);
+  static const std::pair<const char*, Method> kHandlers[] = {
+      {"FormCreate", &TFormZahyou::FormCreate},
+      {"ButtonCloseClick", &TFormZahyou::ButtonCloseClick},
+      {"ButtonJikkouClick", &TFormZahyou::ButtonJikkouClick},
+      {"EditAFDblClick", &TFormZahyou::EditAFDblClick},
+      {"TimerTimer", &TFormZahyou::TimerTimer},
+      {"ButtonStopClick", &TFormZahyou::ButtonStopClick},
+      {"PanelFXClick", &TFormZahyou::PanelFXClick},
+  };
+  for (const auto& [handlerName, method] : kHandlers)
+    if (name == QLatin1String(handlerName))
+      return [this, method](TComponent* sender) { (this->*method)(sender); };
+  throw std::logic_error("no handler " + name.toStdString());
+}
+
+void TFormZahyou::FormCreate(TComponent* /*Sender*/) { CreatePlane(); }
+
+void TFormZahyou::CreatePlane() {
+  Plane = new TZahyoukei2(this);
+  Plane->SetBounds(Plane->x(), Plane->y(), ClientWidth(), ClientHeight());
+  // Created last, it takes the space the two bars leave between them.
+  Plane->SetAlign(TAlign::alClient);
+  Plane->SetOrigin(Plane->width() / 2, Plane->height() / 2, 50);
+  // The first drawing also makes the bitmap, at the plane's present size.
+  Plane->DrawGrid();
+}
+
+void TFormZahyou::ButtonCloseClick(TComponent* /*Sender*/) { Close(); }

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/button.h"
+#include "platform/component.h"
+#include "platform/edit.h"
+#include "platform/form.h"
+#include "platform/label.h"
+#include "platform/panel.h"
+#include "platform/timer.h"
+
+class TZahyoukei2;
+
+// The main window: the title bar of function panels, the coordinate plane
+// and the button bar. Its controls come from FormZahyouLayout(); the plane is
+// made by FormCreate. The pointers are owned by Qt's parent ownership.
+class TFormZahyou : public TForm {
+  Q_OBJECT
+
+ public:
+  explicit TFormZahyou(QWidget* parent = nullptr);
+
+  TPanel* PanelMain = nullptr;
+  TButton* ButtonJikkou = nullptr;
+  TButton* ButtonClose = nullptr;
+  TButton* ButtonStop = nullptr;
+  TTimer* Timer = nullptr;
+  TPanel* PanelTitle = nullptr;
+  TPanel* PanelFX = nullptr;
+  TPanel* PanelGX = nullptr;
+  TEdit* EditAF = nullptr;
+  TEdit* EditBF = nullptr;
+  TEdit* EditCF = nullptr;
+  TLabel* LabelFX2 = nullptr;
+  TPanel* PanelHX = nullptr;
+  TLabel* LabelHXLine = nullptr;
+
+  void FormCreate(TComponent* Sender);
+  void ButtonCloseClick(TComponent* Sender);
+  void ButtonJikkouClick(TComponent* Sender);
+  void EditAFDblClick(TComponent* Sender);
+  void TimerTimer(TComponent* Sender);
+  void ButtonStopClick(TComponent* Sender);
+  void PanelFXClick(TComponent* Sender);
+
+  void ReadCoefficients();
+  void ShowCoefficients();
+  void CreatePlane();
+
+ private:
+  TNotifyEvent HandlerNamed(const QString& name);
+
+  TZahyoukei2* Plane = nullptr;
+};
