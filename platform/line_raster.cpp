@@ -112,6 +112,55 @@ void FillNewPart(const Target& t, const Box& next, const Box& prev) {
 
 }  // namespace
 
+void LineRaster::Draw(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
+                      int penWidth, bool dotted, std::uint32_t word) const {
+  if (!dotted && penWidth <= 2) {
+    // Solid thin lines well inside need no clipping math.
+    const int reach = penWidth <= 1 ? 0 : 1;
+    if (std::min(x0, x1) >= 0 && std::max(x0, x1) < width_ - reach && std::min(y0, y1) >= 0 &&
+        std::max(y0, y1) < height_ - reach) {
+      DrawInside(x0, y0, x1, y1, reach, word);
+      return;
+    }
+  }
+  DrawClipped(x0, y0, x1, y1, penWidth, dotted, word);
+}
+
+void LineRaster::DrawInside(int x0, int y0, int x1, int y1, int reach, std::uint32_t word) const {
+  const std::ptrdiff_t row = width_;
+  const int dx = x1 - x0;
+  const int dy = y1 - y0;
+  const int adx = dx < 0 ? -dx : dx;
+  const int ady = dy < 0 ? -dy : dy;
+  const std::ptrdiff_t stepX = dx < 0 ? -1 : 1;
+  const std::ptrdiff_t stepY = dy < 0 ? -row : row;
+  const bool xMajor = adx >= ady;
+  const std::int64_t n = xMajor ? adx : ady;
+  const std::int64_t twoN = 2 * n;
+  const std::int64_t twoA = 2 * std::int64_t{xMajor ? ady : adx};
+  const std::ptrdiff_t major = xMajor ? stepX : stepY;
+  const std::ptrdiff_t minor = xMajor ? stepY : stepX;
+  std::uint32_t* p = bits_ + y0 * row + x0;
+  std::int64_t r = n;
+  const auto walk = [&](auto stamp) {
+    for (std::int64_t i = 0;; ++i) {
+      stamp(p);
+      if (i == n) break;
+      p += major;
+      r += twoA;
+      if (r >= twoN) {
+        r -= twoN;
+        p += minor;
+      }
+    }
+  };
+  if (reach == 0) {
+    walk([word](std::uint32_t* q) { q[0] = word; });
+  } else {
+    walk([word, row](std::uint32_t* q) { q[0] = q[1] = q[row] = q[row + 1] = word; });
+  }
+}
+
 void LineRaster::DrawClipped(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
                              int penWidth, bool dotted, std::uint32_t word) const {
   if (width_ <= 0 || height_ <= 0) return;
@@ -184,6 +233,13 @@ void LineRaster::DrawClipped(std::int32_t x0, std::int32_t y0, std::int32_t x1, 
     }
   };
 
+  if (w == 1 && a == 0) {
+    // Grid lines and axes: a plain run, every pixel of it inside.
+    const std::ptrdiff_t step = (xMajor ? sx : sy * std::ptrdiff_t{width_}) * stride;
+    std::uint32_t* p = bits_ + start.y * width_ + start.x;
+    for (std::int64_t j = 0; j <= count; ++j, p += step) *p = word;
+    return;
+  }
   if (w == 1) {
     // Every visited pixel lies inside: both axes were clipped to the buffer.
     std::uint32_t* const bits = bits_;

@@ -21,61 +21,47 @@ class LineRaster {
       : bits_(bits), width_(width), height_(height) {}
 
   void Draw(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1, int penWidth,
-            bool dotted, std::uint32_t word) const {
-    // The common case, a short solid curve segment well inside the buffer,
-    // needs no clipping at all.
-    if (!dotted && penWidth <= 2) {
-      const int reach = penWidth <= 1 ? 0 : 1;
-      if (std::min(x0, x1) >= 0 && std::max(x0, x1) < width_ - reach && std::min(y0, y1) >= 0 &&
-          std::max(y0, y1) < height_ - reach) {
-        if (reach == 0) {
-          DrawInside<1>(x0, y0, x1, y1, word);
-        } else {
-          DrawInside<2>(x0, y0, x1, y1, word);
-        }
-        return;
-      }
+            bool dotted, std::uint32_t word) const;
+
+  // The bulk of a plotted curve: a solid segment of pen width 2 and at most
+  // one step, lying well inside the buffer or missing it altogether. Draws
+  // such a segment and returns true; returns false, drawing nothing, for
+  // anything else. Small enough to inline into the caller.
+  bool DrawShortWide(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
+                     std::uint32_t word) const {
+    // With at most one step, the stamps lie inside when the larger end
+    // coordinate plus the reach does. Unsigned compares test both bounds at
+    // once, and 64 bits keep x + 1 from wrapping round.
+    const auto ux0 = static_cast<std::uint32_t>(x0);
+    const auto ux1 = static_cast<std::uint32_t>(x1);
+    const auto uy0 = static_cast<std::uint32_t>(y0);
+    const auto uy1 = static_cast<std::uint32_t>(y1);
+    const bool oneStep = (ux1 - ux0 + 1 <= 2) & (uy1 - uy0 + 1 <= 2);
+    const bool inside = (std::uint64_t{std::max(ux0, ux1)} + 1 < std::uint64_t(width_)) &
+                        (std::uint64_t{std::max(uy0, uy1)} + 1 < std::uint64_t(height_));
+    if (oneStep & inside) [[likely]] {
+      // The path is just the two end points.
+      Stamp2(x0, y0, word);
+      Stamp2(x1, y1, word);
+      return true;
     }
-    DrawClipped(x0, y0, x1, y1, penWidth, dotted, word);
+    // The stamp reaches one pixel right and down.
+    return std::max(x0, x1) < -1 || std::min(x0, x1) >= width_ || std::max(y0, y1) < -1 ||
+           std::min(y0, y1) >= height_;
   }
 
  private:
-  // Both end points, with the stamp, lie inside the buffer.
-  template <int kPenWidth>
-  void DrawInside(int x0, int y0, int x1, int y1, std::uint32_t word) const {
-    static_assert(kPenWidth == 1 || kPenWidth == 2);
-    std::uint32_t* p = bits_ + static_cast<std::ptrdiff_t>(y0) * width_ + x0;
-    const std::ptrdiff_t row = width_;
-    const int dx = x1 - x0;
-    const int dy = y1 - y0;
-    const int adx = dx < 0 ? -dx : dx;
-    const int ady = dy < 0 ? -dy : dy;
-    const std::ptrdiff_t stepX = dx < 0 ? -1 : 1;
-    const std::ptrdiff_t stepY = dy < 0 ? -row : row;
-    const bool xMajor = adx >= ady;
-    const std::int64_t n = xMajor ? adx : ady;
-    const std::int64_t twoN = 2 * n;
-    const std::int64_t twoA = 2 * std::int64_t{xMajor ? ady : adx};
-    const std::ptrdiff_t major = xMajor ? stepX : stepY;
-    const std::ptrdiff_t minor = xMajor ? stepY : stepX;
-    std::int64_t r = n;
-    for (std::int64_t i = 0;; ++i) {
-      p[0] = word;
-      if constexpr (kPenWidth == 2) {
-        p[1] = word;
-        p[row] = word;
-        p[row + 1] = word;
-      }
-      if (i == n) break;
-      p += major;
-      r += twoA;
-      if (r >= twoN) {
-        r -= twoN;
-        p += minor;
-      }
-    }
+  void Stamp2(int x, int y, std::uint32_t word) const {
+    std::uint32_t* p = bits_ + static_cast<std::ptrdiff_t>(y) * width_ + x;
+    p[0] = word;
+    p[1] = word;
+    p[width_] = word;
+    p[width_ + 1] = word;
   }
 
+  // A solid line whose stamps all lie inside the buffer; reach is 0 or 1.
+  void DrawInside(int x0, int y0, int x1, int y1, int reach, std::uint32_t word) const;
+  // Any end points, widths and styles.
   void DrawClipped(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1, int penWidth,
                    bool dotted, std::uint32_t word) const;
 

@@ -251,6 +251,28 @@ TEST(LineTo, ClippedLinesMatchTheSlowReference) {
   }
 }
 
+// Curve segments are mostly 0 or 1 step long; try every such segment on and
+// around a small bitmap, solid and dotted, thin and wide.
+TEST(LineTo, OneStepSegmentsEverywhereMatchTheSlowReference) {
+  constexpr int kW = 6, kH = 5;
+  for (int y = -3; y < kH + 3; ++y) {
+    for (int x = -3; x < kW + 3; ++x) {
+      for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+          for (const int width : {1, 2, 3}) {
+            for (const bool dotted : {false, true}) {
+              const Line l{x, y, x + dx, y + dy, width, dotted};
+              ASSERT_EQ(Drawn(kW, kH, l), Reference(kW, kH, l))
+                  << l.x0 << "," << l.y0 << " -> " << l.x1 << "," << l.y1 << " w" << l.width
+                  << (l.dotted ? " dotted" : "");
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST(LineTo, ExtremeEndPointsMatchTheSlowReference) {
   constexpr int kW = 41, kH = 29;
   std::mt19937 rng(77);
