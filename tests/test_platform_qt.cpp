@@ -1,0 +1,331 @@
+// The Qt side of the platform: what counts as a click, the error guard,
+// alignment, tags, access keys, tab order, the timer and the fonts.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QTest>
+#include <QTimerEvent>
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/application.h"
+#include "platform/button.h"
+#include "platform/edit.h"
+#include "platform/errors.h"
+#include "platform/font.h"
+#include "platform/form.h"
+#include "platform/form_builder.h"
+#include "platform/label.h"
+#include "platform/panel.h"
+#include "platform/timer.h"
+
+namespace {
+
+// An application beside the test's QApplication, whose error reports are
+// collected instead of shown, and one form to put controls on.
+class PlatformQt : public ::testing::Test {
+ protected:
+  PlatformQt() {
+    application.SetErrorHook([this](const QString& message) {
+      reports.push_back(message);
+      if (onReport) onReport();
+    });
+    form.SetClientSize(400, 300);
+  }
+
+  void ShowActive() {
+    form.Show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  }
+
+  // Mouse input goes through the window, so Qt routes it to the widget under
+  // the pointer and turns a quick second press into a double-click.
+  QPoint InWindow(const QWidget* w, QPoint local) const { return w->mapTo(&form, local); }
+  void Click(const QWidget* w, QPoint at) {
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, InWindow(w, at));
+  }
+  void DoubleClick(const QWidget* w, QPoint at) {
+    QTest::mouseDClick(form.windowHandle(), Qt::LeftButton, {}, InWindow(w, at));
+  }
+
+  int argc = 0;
+  TApplication application{argc, nullptr};
+  std::vector<QString> reports;
+  std::function<void()> onReport;
+  TForm form;
+};
+
+TEST_F(PlatformQt, OnlyAPressAndReleaseOnThePanelsOwnSurfaceIsAClick) {
+  auto* panel = new TPanel(&form);
+  panel->SetBounds(10, 10, 300, 100);
+  auto* edit = new TEdit(panel);
+  edit->SetBounds(10, 10, 60, 21);
+  auto* label = new TLabel(panel);
+  label->SetCaption("2");
+  label->SetBounds(100, 10, 20, 20);
+  int panelClicks = 0;
+  int editDoubleClicks = 0;
+  panel->OnClick = [&](TComponent*) { ++panelClicks; };
+  edit->OnDblClick = [&](TComponent*) { ++editDoubleClicks; };
+  ShowActive();
+
+  const QPoint bare(200, 60);
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    int panelClicks;
+    int editDoubleClicks;
+  };
+  const Case cases[] = {
+      {"click on the panel", [&] { Click(panel, bare); }, 1, 0},
+      {"double-click on the panel", [&] { DoubleClick(panel, bare); }, 1, 0},
+      {"click on its edit",
+       [&] {
+         Click(edit, {5, 5});
+       },
+       0, 0},
+      {"double-click on its edit",
+       [&] {
+         DoubleClick(edit, {5, 5});
+       },
+       0, 1},
+      {"click on its label",
+       [&] {
+         Click(label, {5, 5});
+       },
+       0, 0},
+      {"double-click on its label",
+       [&] {
+         DoubleClick(label, {5, 5});
+       },
+       0, 0},
+      {"press on the panel, release outside it",
+       [&] {
+         QTest::mousePress(form.windowHandle(), Qt::LeftButton, {}, InWindow(panel, bare));
+         QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, {}, {350, 250});
+       },
+       0, 0},
+      {"right click on the panel",
+       [&] { QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, InWindow(panel, bare)); },
+       0, 0},
+  };
+  for (const Case& c : cases) {
+    panelClicks = editDoubleClicks = 0;
+    c.act();
+    EXPECT_EQ(panelClicks, c.panelClicks) << c.what;
+    EXPECT_EQ(editDoubleClicks, c.editDoubleClicks) << c.what;
+  }
+}
+
+TEST_F(PlatformQt, AnErrorLeavingAHandlerIsReportedOnceAndTheProgramGoesOn) {
+  auto* button = new TButton(&form);
+  button->SetBounds(10, 10, 75, 25);
+  ShowActive();
+
+  struct Case {
+    std::function<void()> raise;
+    QString message;
+  };
+  const Case cases[] = {
+      {[] { throw RangeError(); }, "範囲チェックエラー"},
+      {[] { throw OverflowError(); }, "浮動小数点オーバーフロー"},
+      {[] { throw std::runtime_error("壊れた"); }, "壊れた"},
+  };
+  for (const Case& c : cases) {
+    reports.clear();
+    int done = 0;  // work before the error, which stays done
+    button->OnClick = [&](TComponent*) {
+      ++done;
+      c.raise();
+    };
+    Click(button, {10, 10});
+    Click(button, {10, 10});
+    EXPECT_EQ(done, 2);
+    EXPECT_EQ(reports, (std::vector<QString>{c.message, c.message}));
+  }
+}
+
+TEST_F(PlatformQt, AnErrorInOnCreateIsReported) {
+  form.OnCreate = [](TComponent*) { throw RangeError(); };
+  form.DoCreate();
+  EXPECT_EQ(reports, std::vector<QString>{"範囲チェックエラー"});
+}
+
+TEST_F(PlatformQt, AlignedControlsTakeTheirEdgesByKindThenInDeclarationOrder) {
+  auto* panel = new TPanel(&form);
+  panel->SetBounds(0, 0, 100, 80);
+  struct Child {
+    TAlign align;
+    QRect declared;
+    QRect at100x80;   // inside the 1-pixel bevel: 1, 1, 98, 78
+    QRect at200x100;  // after the panel grew
+  };
+  const Child children[] = {
+      {TAlign::alLeft, {0, 0, 10, 5}, {1, 28, 10, 46}, {1, 28, 10, 66}},
+      {TAlign::alTop, {0, 0, 5, 20}, {1, 1, 98, 20}, {1, 1, 198, 20}},
+      {TAlign::alBottom, {0, 0, 5, 5}, {1, 74, 98, 5}, {1, 94, 198, 5}},
+      {TAlign::alTop, {0, 0, 5, 7}, {1, 21, 98, 7}, {1, 21, 198, 7}},
+      {TAlign::alRight, {0, 0, 4, 5}, {95, 28, 4, 46}, {195, 28, 4, 66}},
+      {TAlign::alClient, {0, 0, 5, 5}, {11, 28, 84, 46}, {11, 28, 184, 66}},
+      {TAlign::alNone, {50, 50, 3, 3}, {50, 50, 3, 3}, {50, 50, 3, 3}},
+  };
+  std::vector<TPanel*> made;
+  for (const Child& c : children) {
+    auto* child = new TPanel(panel);
+    child->SetBounds(c.declared.x(), c.declared.y(), c.declared.width(), c.declared.height());
+    child->SetAlign(c.align);
+    made.push_back(child);
+  }
+  for (std::size_t i = 0; i < made.size(); ++i)
+    EXPECT_EQ(made[i]->geometry(), children[i].at100x80) << i;
+  panel->SetBounds(0, 0, 200, 100);
+  for (std::size_t i = 0; i < made.size(); ++i)
+    EXPECT_EQ(made[i]->geometry(), children[i].at200x100) << i;
+}
+
+TEST_F(PlatformQt, AHandlerSharedByControlsTellsThemApartByTag) {
+  std::vector<std::pair<int, TPanel*>> seen;
+  const TNotifyEvent shared = [&](TComponent* sender) {
+    seen.emplace_back(sender->Tag, dynamic_cast<TPanel*>(sender));
+  };
+  auto* first = new TPanel(&form);
+  first->SetBounds(0, 0, 100, 40);
+  first->Tag = 1;
+  auto* second = new TPanel(&form);
+  second->SetBounds(100, 0, 100, 40);
+  second->Tag = 2;
+  first->OnClick = second->OnClick = shared;
+  ShowActive();
+  Click(second, {50, 20});
+  Click(first, {50, 20});
+  EXPECT_EQ(seen, (std::vector<std::pair<int, TPanel*>>{{2, second}, {1, first}}));
+}
+
+TEST_F(PlatformQt, AccessKeysAndEnterPressEnabledButtonsAtOnce) {
+  auto* go = new TButton(&form);
+  go->SetCaption("実行 (&G)");
+  go->SetBounds(10, 10, 75, 25);
+  auto* stop = new TButton(&form);
+  stop->SetCaption("停止 (&S)");
+  stop->SetBounds(100, 10, 75, 25);
+  stop->SetEnabled(false);
+  int goPresses = 0;
+  int stopPresses = 0;
+  go->OnClick = [&](TComponent*) { ++goPresses; };
+  stop->OnClick = [&](TComponent*) { ++stopPresses; };
+  go->setFocus();
+  ShowActive();
+
+  struct Case {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int goPresses;
+    int stopPresses;
+  };
+  const Case cases[] = {
+      {Qt::Key_G, Qt::AltModifier, 1, 0},     {Qt::Key_S, Qt::AltModifier, 0, 0},
+      {Qt::Key_Return, Qt::NoModifier, 1, 0}, {Qt::Key_Enter, Qt::KeypadModifier, 1, 0},
+      {Qt::Key_G, Qt::NoModifier, 0, 0},
+  };
+  for (const Case& c : cases) {
+    goPresses = stopPresses = 0;
+    QTest::keyClick(form.windowHandle(), c.key, c.modifiers);
+    EXPECT_EQ(goPresses, c.goPresses) << c.key;
+    EXPECT_EQ(stopPresses, c.stopPresses) << c.key;
+  }
+  stop->SetEnabled(true);
+  QTest::keyClick(form.windowHandle(), Qt::Key_S, Qt::AltModifier);
+  EXPECT_EQ(stopPresses, 1);
+}
+
+TEST_F(PlatformQt, FocusFollowsTheTabOrdersDepthFirstAndSkipsPanels) {
+  TFormSpec spec{.Caption = "tab", .ClientWidth = 300, .ClientHeight = 200};
+  using K = TControlKind;
+  spec.Controls = {
+      {.Name = "Late", .Kind = K::Panel, .Bounds = {0, 100, 300, 50}, .TabOrder = 1},
+      {.Name = "c", .Kind = K::Button, .Parent = "Late", .Bounds = {5, 5, 60, 25}, .TabOrder = 0},
+      {.Name = "Early", .Kind = K::Panel, .Bounds = {0, 0, 300, 50}, .TabOrder = 0},
+      {.Name = "b", .Kind = K::Edit, .Parent = "Early", .Bounds = {70, 5, 60, 21}, .TabOrder = 1},
+      {.Name = "a", .Kind = K::Button, .Parent = "Early", .Bounds = {5, 5, 60, 25}, .TabOrder = 0},
+  };
+  BuildForm(form, spec, [](const QString&) { return TNotifyEvent{}; });
+  ShowActive();
+  for (const char* expected : {"a", "b", "c", "a"}) {
+    EXPECT_EQ(QApplication::focusWidget(), form.findChild<QWidget*>(expected)) << expected;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+}
+
+TEST_F(PlatformQt, ASpecTheBuilderCannotHonourIsAProgrammingError) {
+  using K = TControlKind;
+  const TControlSpec wrong[] = {
+      {.Name = "orphan", .Kind = K::Button, .Parent = "Nowhere"},
+      {.Name = "button", .Kind = K::Button, .OnDblClick = "Handler"},
+      {.Name = "label", .Kind = K::Label, .OnClick = "Handler"},
+      {.Name = "panel", .Kind = K::Panel, .OnTimer = "Handler"},
+  };
+  for (const TControlSpec& control : wrong) {
+    TForm scratch;
+    const TFormSpec spec{.Caption = "x", .Controls = {control}};
+    EXPECT_THROW(BuildForm(scratch, spec, [](const QString&) { return TNotifyEvent{}; }),
+                 std::logic_error)
+        << control.Name.toStdString();
+  }
+}
+
+TEST_F(PlatformQt, TimerTicksAreSkippedWhileAReportIsOpenAndGoOnAfterIt) {
+  TTimer timer;
+  timer.SetInterval(1);
+  int ticks = 0;
+  timer.OnTimer = [&](TComponent*) {
+    ++ticks;
+    throw RangeError();
+  };
+  auto* clock = timer.findChild<QTimer*>();
+  ASSERT_NE(clock, nullptr);
+  const auto tick = [clock] {
+    QTimerEvent event(clock->timerId());
+    QCoreApplication::sendEvent(clock, &event);
+  };
+  onReport = [&] {
+    EXPECT_TRUE(application.ReportOpen());
+    if (reports.size() == 1) tick();  // arrives while the report is shown
+  };
+
+  tick();
+  EXPECT_EQ(ticks, 1);
+  EXPECT_EQ(reports.size(), 1u);
+  EXPECT_FALSE(application.ReportOpen());
+
+  onReport = nullptr;
+  tick();
+  EXPECT_EQ(ticks, 2);
+  EXPECT_EQ(reports.size(), 2u);
+  // And it runs by itself, still enabled after the errors.
+  EXPECT_TRUE(timer.Enabled());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 4; }));
+}
+
+TEST(Fonts, ClassicJapaneseFontsMapToInstalledFacesAtTheirPixelHeight) {
+  struct Case {
+    TFont font;
+    QString family;
+  };
+  const Case cases[] = {
+      {{"ＭＳ Ｐゴシック", -12, false, clBlack}, "IPAPGothic"},
+      {{"ＭＳ Ｐ明朝", -12, false, clNavy}, "IPAPMincho"},
+      {{"ＭＳ ゴシック", -16, true, clBlue}, "IPAGothic"},
+  };
+  for (const Case& c : cases) {
+    const QFont font = ToQFont(c.font);
+    const QFontInfo resolved(font);
+    EXPECT_EQ(resolved.family(), c.family) << c.family.toStdString();
+    EXPECT_EQ(resolved.pixelSize(), -c.font.Height) << c.family.toStdString();
+    EXPECT_EQ(resolved.bold(), c.font.Bold) << c.family.toStdString();
+  }
+}
+
+}  // namespace
