@@ -21,10 +21,15 @@ constexpr double kNoRoot = -0.001;
 }  // namespace
 
 double TZahyoukei2::EvalF(double x) const {
-  const long double a = Coef[1];
-  const long double b = Coef[2];
-  const long double c = Coef[3];
-  return checked::ToDouble((a * x + b) * x + c);
+  const double a = Coef[1];
+  const double b = Coef[2];
+  const double c = Coef[3];
+  const double f = (a * x + b) * x + c;
+  if (std::isfinite(f)) return f;
+  // An intermediate overflowed in double. Extended precision decides whether
+  // the result itself lies beyond the double range.
+  const long double wide = (static_cast<long double>(a) * x + b) * x + c;
+  return checked::ToDouble(wide);
 }
 
 double TZahyoukei2::EvalG(double x) const {

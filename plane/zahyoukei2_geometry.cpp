@@ -22,10 +22,10 @@ void TZahyoukei2::SetOrigin(std::int32_t originX, std::int32_t originY, std::int
 }
 
 TPoint TZahyoukei2::WorldToPixel(double x, double y) const {
-  // Extended precision keeps the products exact enough that ties such as
-  // 464.5 stay ties and round to even. The column goes first, so its error
-  // wins when both are out of range.
-  const long double s = Scale;
+  // Double precision: the scale is a whole number and the ties that matter,
+  // such as 464.5, stay exact. The column goes first, so its error wins when
+  // both are out of range.
+  const double s = Scale;
   const std::int32_t column = checked::RoundToInt32(s * x + OriginX);
   const std::int32_t row = checked::RoundToInt32(OriginY - s * y);
   return {column, row};

@@ -10,10 +10,22 @@ namespace checked {
 // The general case of RoundToInt32, out of line.
 std::int32_t RoundToInt32Slow(long double value);
 
+// Rounds a double to nearest, ties to even, with the same errors as the
+// extended version below. Inline with a fast path: every drawn point passes
+// here twice, and a repaint draws some twenty thousand of them.
+inline std::int32_t RoundToInt32(double value) {
+  if (value > -2147483648.5 && value < 2147483647.5) {
+    // Adding and removing 1.5 * 2^52 rounds to an integer by the double
+    // format's own round-to-nearest-even: exact for |value| < 2^51.
+    constexpr double kShift = 6755399441055744.0;
+    const double shifted = value + kShift;
+    return static_cast<std::int32_t>(shifted - kShift);
+  }
+  return RoundToInt32Slow(value);
+}
+
 // Rounds to nearest, ties to even. RangeError when the result lies outside
 // 32 bits but inside 64 bits; InvalidOpError beyond that and for NaN.
-//
-// Inline with a fast path, as every drawn point passes here twice.
 inline std::int32_t RoundToInt32(long double value) {
   if (value > -2147483648.5L && value < 2147483647.5L) {
     // Adding and removing 1.5 * 2^63 leaves value rounded to an integer by

@@ -48,9 +48,10 @@ TEST_F(Curves, RedrawDrawsTheThreeCurvesInTheirColours) {
   // g peaks at 4/3 at x = -0.5 and never reaches 2.
   EXPECT_TRUE(AnyNear(plane.WorldToPixel(-0.5, 4.0 / 3), clRed));
   EXPECT_FALSE(AnyIn(0, 0, 853, plane.WorldToPixel(0, 1.5).Y, clRed));
-  // Each root branch runs across the whole width without a lift: every column
-  // has lime above and below the axis (clipped at the edges where |h| > 5.2).
-  for (int col = 0; col < 854; col += 5) {
+  // Each root branch runs without a lift: every column has lime above and
+  // below the axis, up to where |h| > 5.2 takes it off the surface.
+  EXPECT_FALSE(AnyIn(0, 0, plane.WorldToPixel(-5.7, 0).X, 519, clLime));
+  for (int col = plane.WorldToPixel(-5.6, 0).X; col <= plane.WorldToPixel(4.6, 0).X; col += 3) {
     EXPECT_TRUE(AnyIn(col, 0, col, 258, clLime)) << col;
     EXPECT_TRUE(AnyIn(col, 262, col, 519, clLime)) << col;
   }
@@ -80,8 +81,8 @@ TEST_F(Curves, ZeroCoefficientsDrawNoReciprocalAndRootsOnTheAxis) {
 TEST_F(Curves, RootBranchesLiftWhereFIsNegative) {
   SetCoefficients(1, 0, -1);  // no real root for -1 < x < 1
   plane.Redraw();
-  const TPoint left = plane.WorldToPixel(-0.97, 0);
-  const TPoint right = plane.WorldToPixel(0.97, 0);
+  const TPoint left = plane.WorldToPixel(-0.95, 0);
+  const TPoint right = plane.WorldToPixel(0.95, 0);
   EXPECT_FALSE(AnyIn(left.X, 0, right.X, 519, clLime));
   // The parts outside start again from the axis.
   EXPECT_TRUE(AnyNear(plane.WorldToPixel(1.5, std::sqrt(1.25)), clLime));

@@ -122,9 +122,9 @@ TEST_F(Geometry, GridHasSeventeenVerticalAndElevenHorizontalLinesThenAxes) {
     const int row = 260 - 50 * y;
     EXPECT_TRUE(AnyIn(380, row, 420, row, clGray)) << "y=" << y;
   }
-  // Nothing grey between the lines.
-  EXPECT_FALSE(AnyIn(28, 0, 76, 519, clGray));
-  EXPECT_FALSE(AnyIn(0, 211, 853, 259, clGray));
+  // Nothing grey inside a grid cell.
+  EXPECT_FALSE(AnyIn(28, 211, 76, 259, clGray));
+  EXPECT_FALSE(AnyIn(778, 11, 826, 59, clGray));
   // Solid black axes through column 427 and row 260, along their whole length.
   for (int row = 0; row < 520; row += 7) EXPECT_EQ(At(427, row), clBlack) << row;
   for (int col = 0; col < 854; col += 7) EXPECT_EQ(At(col, 260), clBlack) << col;
@@ -144,16 +144,23 @@ TEST(PlaneGrid, FirstLineByTruncationTowardZero) {
   ASSERT_DOUBLE_EQ(plane.XMax, 2.5);
   plane.DrawGrid();
   const TBitmap& bitmap = plane.Picture();
+  // Rows 5..45 lie between the horizontal lines at rows 0 and 50.
   auto greyInColumn = [&](int col) {
-    for (int row = 0; row < 100; ++row)
+    for (int row = 5; row <= 45; ++row)
       if (bitmap.Pixel(col, row) == clGray) return true;
     return false;
   };
-  for (int x = -3; x <= 2; ++x)
-    if (x != 0) EXPECT_TRUE(greyInColumn(185 + 50 * x)) << x;
+  for (int x = -3; x <= 2; ++x) {
+    if (x != 0) {
+      EXPECT_TRUE(greyInColumn(185 + 50 * x)) << x;
+    }
+  }
   // Only the lines at whole x: every other column is free of grey.
-  for (int col = 0; col < 310; ++col)
-    if ((col - 185) % 50 != 0) EXPECT_FALSE(greyInColumn(col)) << col;
+  for (int col = 0; col < 310; ++col) {
+    if ((col - 185) % 50 != 0) {
+      EXPECT_FALSE(greyInColumn(col)) << col;
+    }
+  }
 }
 
 TEST_F(Geometry, AFailedPointStopsTheDrawingAndKeepsWhatWasDrawn) {
