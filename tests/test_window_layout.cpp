@@ -1,0 +1,162 @@
+// The main window at start: layout at the design size, the plane between the
+// bars, first focus, keyboard commands, resizing and Close.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <functional>
+#include <vector>
+
+#include "plane/zahyoukei2.h"
+#include "platform/application.h"
+#include "window/form_zahyou.h"
+
+namespace {
+
+class WindowLayout : public ::testing::Test {
+ protected:
+  WindowLayout() {
+    application.SetErrorHook([this](const QString& message) { reports.push_back(message); });
+    form = &application.CreateForm<TFormZahyou>();
+    plane = form->findChild<TZahyoukei2*>();
+  }
+
+  void ShowActive() {
+    form->Show();
+    QApplication::setActiveWindow(form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  }
+  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(form->windowHandle(), key, modifiers);
+  }
+
+  int argc = 0;
+  TApplication application{argc, nullptr};
+  std::vector<QString> reports;
+  TFormZahyou* form = nullptr;
+  TZahyoukei2* plane = nullptr;
+};
+
+TEST_F(WindowLayout, StartsAtTheDesignSizeWithThePlaneBetweenTheBars) {
+  ASSERT_NE(plane, nullptr);
+  EXPECT_EQ(form->windowTitle(), "　２次関数およびその逆数と平方根のグラフ");
+  EXPECT_EQ(form->size(), QSize(854, 602));
+
+  struct Placed {
+    const QWidget* control;
+    QRect bounds;  // in the parent's coordinates
+  };
+  const Placed placed[] = {
+      {form->PanelMain, {0, 561, 854, 41}},  {form->ButtonJikkou, {280, 8, 75, 25}},
+      {form->ButtonClose, {783, 8, 75, 25}}, {form->ButtonStop, {362, 8, 75, 25}},
+      {form->PanelTitle, {0, 0, 854, 41}},   {form->PanelFX, {1, 1, 364, 39}},
+      {form->PanelGX, {365, 1, 256, 39}},    {form->EditAF, {104, 11, 45, 21}},
+      {form->EditBF, {196, 11, 45, 21}},     {form->EditCF, {280, 11, 45, 21}},
+      {form->LabelFX2, {167, 6, 8, 13}},     {form->PanelHX, {621, 1, 232, 39}},
+      {form->LabelHXLine, {136, 11, 64, 1}}, {plane, {0, 41, 854, 520}},
+  };
+  for (const Placed& p : placed)
+    EXPECT_EQ(p.control->geometry(), p.bounds) << p.control->objectName().toStdString();
+
+  // The first drawing made the bitmap at the plane's size, centred on it.
+  EXPECT_EQ(plane->Picture().Width(), 854);
+  EXPECT_EQ(plane->Picture().Height(), 520);
+  EXPECT_EQ(plane->OriginX, 427);
+  EXPECT_EQ(plane->OriginY, 260);
+  EXPECT_EQ(plane->Scale, 50);
+  // No curve yet: the coefficients are 0 while the edits read 1.000.
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_EQ(plane->Coef[i], 0.0);
+    EXPECT_FALSE(plane->Hidden[i]);
+  }
+  for (const TEdit* edit : {form->EditAF, form->EditBF, form->EditCF})
+    EXPECT_EQ(edit->Text(), "1.000");
+  EXPECT_FALSE(form->ButtonStop->isEnabled());
+  EXPECT_FALSE(form->Timer->Enabled());
+  EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(WindowLayout, ShowsItsColoursWhereTheyBelong) {
+  ShowActive();
+  const QImage shot = form->grab().toImage();
+  struct Pixel {
+    QPoint at;  // in the window
+    QColor colour;
+    const char* what;
+  };
+  const Pixel pixels[] = {
+      {{10, 590}, QColor(255, 204, 255), "PanelMain's own colour"},
+      {{10, 30}, QColor(255, 238, 255), "PanelFX's own colour"},
+      {{0, 0}, Qt::white, "the light edge of PanelTitle's raised bevel"},
+      {{780, 12}, QColor(0, 255, 0), "LabelHXLine, the bar of the root sign"},
+      {{427, 41 + 260}, Qt::black, "the axes crossing at the middle of the plane"},
+      {{427 + 25, 41 + 260 - 25}, Qt::white, "the plane's white surface"},
+  };
+  for (const Pixel& p : pixels) EXPECT_EQ(shot.pixelColor(p.at).name(), p.colour.name()) << p.what;
+}
+
+TEST_F(WindowLayout, EnterAtStartRunsExecuteFromTheFirstFocusedButton) {
+  ShowActive();
+  EXPECT_EQ(QApplication::focusWidget(), form->ButtonJikkou);
+  Key(Qt::Key_Return);
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(plane->Coef[i], 1.0) << i;
+  EXPECT_EQ(form->EditAF->Text(), " 1.00");
+  EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(WindowLayout, AltSAtStartDoesNothingSinceStopIsDisabled) {
+  int stops = 0;
+  form->ButtonStop->OnClick = [&](TComponent*) { ++stops; };
+  ShowActive();
+  Key(Qt::Key_S, Qt::AltModifier);
+  EXPECT_EQ(stops, 0);
+  EXPECT_EQ(QApplication::focusWidget(), form->ButtonJikkou);
+  // The same key reaches Stop once it is enabled.
+  form->ButtonStop->SetEnabled(true);
+  Key(Qt::Key_S, Qt::AltModifier);
+  EXPECT_EQ(stops, 1);
+}
+
+TEST_F(WindowLayout, ResizingMovesTheBarsButLeavesThePlotWhereItWas) {
+  ShowActive();
+  form->resize(1000, 700);
+  EXPECT_EQ(form->PanelMain->geometry(), QRect(0, 659, 1000, 41));
+  EXPECT_EQ(form->PanelHX->geometry(), QRect(621, 1, 378, 39));
+  EXPECT_EQ(plane->geometry(), QRect(0, 41, 1000, 618));
+  EXPECT_EQ(plane->Picture().Width(), 854);
+  EXPECT_EQ(plane->Picture().Height(), 520);
+  EXPECT_EQ(plane->OriginX, 427);
+  EXPECT_EQ(plane->OriginY, 260);
+}
+
+TEST_F(WindowLayout, APlaneOfOddSizeGetsItsOriginByTruncatedHalves) {
+  form->SetClientSize(855, 603);
+  form->CreatePlane();
+  const auto* odd = form->findChildren<TZahyoukei2*>().last();
+  ASSERT_NE(odd, plane);
+  EXPECT_EQ(odd->size(), QSize(855, 521));
+  EXPECT_EQ(odd->OriginX, 427);
+  EXPECT_EQ(odd->OriginY, 260);
+}
+
+TEST_F(WindowLayout, CloseButtonAndAltXCloseTheWindow) {
+  struct Case {
+    const char* what;
+    std::function<void()> close;
+  };
+  const Case cases[] = {
+      {"Close button",
+       [this] {
+         QTest::mouseClick(form->ButtonClose, Qt::LeftButton, {}, {20, 12});
+       }},
+      {"Alt+X", [this] { Key(Qt::Key_X, Qt::AltModifier); }},
+  };
+  for (const Case& c : cases) {
+    ShowActive();
+    ASSERT_TRUE(form->isVisible());
+    c.close();
+    EXPECT_FALSE(form->isVisible()) << c.what;
+  }
+}
+
+}  // namespace
