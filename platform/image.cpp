@@ -10,7 +10,7 @@ TImage::TImage(QWidget* parent) : QWidget(parent), TControl(this) {
 
 TImage::~TImage() = default;
 
-TBitmap& TImage::Picture() {
+TBitmap& TImage::PreparePicture() {
   if (!bitmap_) CreatePicture();
   // One update() per shown frame is enough: many drawing calls come between
   // two paints, and each of them passes here.

@@ -19,7 +19,11 @@ class TImage : public QWidget, public TControl {
 
   // The bitmap, created on first use. Drawing through it schedules one
   // repaint of the widget, shown once the current event handler returns.
-  TBitmap& Picture();
+  TBitmap& Picture() {
+    // Inline: every drawing call of a repaint passes here.
+    if (bitmap_ && updatePending_) return *bitmap_;
+    return PreparePicture();
+  }
   // The canvas of Picture().
   TCanvas& Canvas() { return Picture().Canvas(); }
   bool HasPicture() const { return bitmap_ != nullptr; }
@@ -28,6 +32,7 @@ class TImage : public QWidget, public TControl {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  TBitmap& PreparePicture();
   void CreatePicture();
 
   std::unique_ptr<TBitmap> bitmap_;
