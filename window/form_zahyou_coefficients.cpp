@@ -8,15 +8,15 @@
 void TFormZahyou::ReadCoefficients() {
   // One at a time and in order: a number beyond the double range stops the
   // reading with the earlier coefficients already stored.
-  Plane->Coef[1] = SafeStrToFloat(EditAF->text());
-  Plane->Coef[2] = SafeStrToFloat(EditBF->text());
-  Plane->Coef[3] = SafeStrToFloat(EditCF->text());
+  Plane->Coef[1] = SafeStrToFloat(EditAF->Text());
+  Plane->Coef[2] = SafeStrToFloat(EditBF->Text());
+  Plane->Coef[3] = SafeStrToFloat(EditCF->Text());
 }
 
 void TFormZahyou::ShowCoefficients() {
-  EditAF->setText(locale_numbers::FormatFixed2(Plane->Coef[1]));
-  EditBF->setText(locale_numbers::FormatFixed2(Plane->Coef[2]));
-  EditCF->setText(locale_numbers::FormatFixed2(Plane->Coef[3]));
+  EditAF->SetText(locale_numbers::FormatFixed2(Plane->Coef[1]));
+  EditBF->SetText(locale_numbers::FormatFixed2(Plane->Coef[2]));
+  EditCF->SetText(locale_numbers::FormatFixed2(Plane->Coef[3]));
 }
 
 void TFormZahyou::ButtonJikkouClick(TComponent* /*Sender*/) {

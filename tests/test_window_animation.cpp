@@ -1,0 +1,187 @@
+// The coefficient animation: the recurrence, its states and its errors.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tests/window_fixture.h"
+#include "window/signed_square.h"
+
+namespace {
+
+TEST(SignedSquare, KeepTheSign) {
+  EXPECT_EQ(SignedSqrt(4), 2);
+  EXPECT_EQ(SignedSqrt(-4), -2);
+  EXPECT_EQ(SignedSqrt(0), 0);
+  EXPECT_EQ(SignedSquare(-3), -9);
+  EXPECT_EQ(SignedSquare(3), 9);
+}
+
+using Animation = MainWindow;
+
+// Ticks of the recurrence from a start value: tick n's value and the step
+// the turn test leaves after it.
+struct Tick {
+  int n;
+  double value;
+  double stepAfter;
+};
+struct Sweep {
+  const char* start;
+  std::vector<Tick> ticks;
+  std::vector<const char*> firstShown;  // EditAF after ticks 1, 2, ...
+};
+
+TEST_F(Animation, FollowsTheRecurrenceAndTurnsAfterPassingFive) {
+  const Sweep sweeps[] = {
+      {"1.000",
+       {{1, 1.0452213595499957, 0.01},
+        {2, 1.0914427190999916, 0.01},
+        {3, 1.1386640786499873, 0.01},
+        {55, 4.972174775249773, 0.01},
+        {56, 5.072396134799772, -0.01},
+        {256, -4.928124224800617, -0.01},
+        {257, -5.027902865250616, 0.01}},
+       {" 1.05", " 1.09", " 1.14"}},
+      {"0",
+       {{1, 0.0005, 0.01}, {2, 0.002, 0.01}, {3, 0.0045, 0.01}, {100, 5.000000000000009, -0.01}},
+       {" 0.00", " 0.00", " 0.00"}},
+      {"-3", {{1, -2.923040333075852, 0.01}}, {"-2.92"}},
+      {"100",
+       {{1, 100.44771359549996, -0.01},
+        {2, 100.00000000000001, -0.01},
+        {3, 99.55328640450006, -0.01}},
+       {"100.45", "100.00", "99.55"}},
+  };
+  for (const Sweep& run : sweeps) {
+    TypeCoefficients(run.start, "0", "0");
+    form->EditAFDblClick(form->EditAF);
+    ASSERT_EQ(plane->AnimIndex, 1);
+    ASSERT_EQ(plane->AnimStep, 0.01);
+    int n = 0;
+    for (const Tick& t : run.ticks) {
+      while (n < t.n) {
+        form->TimerTimer(form->Timer);
+        ++n;
+        if (n <= static_cast<int>(run.firstShown.size())) {
+          EXPECT_EQ(form->EditAF->Text(), run.firstShown[n - 1]) << run.start << " tick " << n;
+        }
+      }
+      EXPECT_NEAR(plane->Coef[1], t.value, std::fabs(t.value) * 1e-14)
+          << run.start << " tick " << n;
+      EXPECT_EQ(plane->AnimStep, t.stepAfter) << run.start << " tick " << n;
+    }
+  }
+}
+
+TEST_F(Animation, DoubleClickStartsRetargetsAndStopEnds) {
+  ShowActive();
+  EXPECT_FALSE(form->Timer->Enabled());
+  DoubleClick(form->EditAF);
+  EXPECT_EQ(plane->AnimIndex, 1);
+  EXPECT_TRUE(form->Timer->Enabled());
+  EXPECT_TRUE(form->ButtonStop->isEnabled());
+  EXPECT_EQ(EditTexts(), QStringList({" 1.00", " 1.00", " 1.00"}));  // all three taken over
+
+  for (int i = 0; i < 3; ++i) form->TimerTimer(form->Timer);
+  EXPECT_EQ(form->EditAF->Text(), " 1.14");
+  form->EditCF->SetText("2");
+
+  // Retarget: a stops at its shown value, c moves up from what its edit shows.
+  DoubleClick(form->EditCF);
+  EXPECT_EQ(plane->AnimIndex, 3);
+  EXPECT_EQ(plane->AnimStep, 0.01);
+  EXPECT_EQ(plane->Coef[1], 1.14);
+  EXPECT_EQ(plane->Coef[3], 2);
+  EXPECT_TRUE(form->Timer->Enabled());
+  form->TimerTimer(form->Timer);
+  EXPECT_EQ(plane->Coef[1], 1.14);
+  EXPECT_GT(plane->Coef[3], 2);
+
+  // Execute during the animation reads the edits and does not stop it.
+  form->EditBF->SetText("-1");
+  Click(form->ButtonJikkou);
+  EXPECT_EQ(plane->Coef[2], -1);
+  EXPECT_TRUE(form->Timer->Enabled());
+
+  // Stop keeps values, text and picture; a restart goes up from the shown value.
+  Click(form->ButtonStop);
+  EXPECT_FALSE(form->Timer->Enabled());
+  EXPECT_FALSE(form->ButtonStop->isEnabled());
+  EXPECT_TRUE(form->ButtonJikkou->isEnabled());
+  const QStringList shown = EditTexts();
+  const auto picture = Pixels();
+  QTest::qWait(50);
+  EXPECT_EQ(EditTexts(), shown);
+  EXPECT_EQ(Pixels(), picture);
+
+  DoubleClick(form->EditCF);
+  EXPECT_EQ(plane->Coef[3], shown[2].toDouble());
+  form->TimerTimer(form->Timer);
+  EXPECT_GT(plane->Coef[3], shown[2].toDouble());
+  EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(Animation, TheTimerDrivesTicksWhileRunning) {
+  ShowActive();
+  DoubleClick(form->EditBF);
+  ASSERT_TRUE(form->Timer->Enabled());
+  QTest::qWait(200);  // about a dozen ticks at 1/64 s
+  EXPECT_NE(form->EditBF->Text(), " 1.00");
+  EXPECT_TRUE(PlaneShows(clRed));
+}
+
+TEST_F(Animation, AFailingReadInTheDoubleClickStartsNothing) {
+  ShowActive();
+  TypeCoefficients("3", "1e400", "1");
+  DoubleClick(form->EditCF);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(plane->AnimIndex, 3);
+  EXPECT_EQ(plane->AnimStep, 0.01);
+  EXPECT_EQ(plane->Coef[1], 3);
+  EXPECT_EQ(EditTexts(), QStringList({"3", "1e400", "1"}));
+  EXPECT_FALSE(form->Timer->Enabled());
+  EXPECT_FALSE(form->ButtonStop->isEnabled());
+}
+
+TEST_F(Animation, AFailingTickKeepsItsWorkAndReportsDoNotPileUp) {
+  ShowActive();
+  TypeCoefficients("1", "0", "1e8");  // f's first point lies beyond 32 bits
+  int depth = 0, deepest = 0;
+  double duringReport = 0;
+  whileReportOpen = [&] {
+    ++depth;
+    deepest = std::max(deepest, depth);
+    // While the report is open, time passes and the timer keeps asking;
+    // no tick runs, so no report opens on top of this one.
+    duringReport = plane->Coef[1];
+    QTest::qWait(100);
+    EXPECT_EQ(plane->Coef[1], duringReport);
+    --depth;
+  };
+  DoubleClick(form->EditAF);
+  ASSERT_TRUE(form->Timer->Enabled());
+  QTest::qWait(300);
+  ASSERT_GE(reports.size(), 1u);
+  EXPECT_EQ(deepest, 1);
+  EXPECT_EQ(reports[0], "範囲チェックエラー");
+  // Each tick stored its coefficient and rewrote the edits before failing.
+  EXPECT_GT(plane->Coef[1], 1);
+  EXPECT_EQ(form->EditAF->Text(), QString::number(plane->Coef[1], 'f', 2).rightJustified(5));
+  EXPECT_EQ(plane->Picture().Pixel(427, 10), clBlack);  // the grid was drawn
+  EXPECT_TRUE(form->Timer->Enabled());
+  EXPECT_TRUE(form->ButtonStop->isEnabled());
+  whileReportOpen = nullptr;
+  Click(form->ButtonStop);
+}
+
+TEST_F(Animation, ClosingTheWindowWhileRunningEndsCleanly) {
+  ShowActive();
+  DoubleClick(form->EditAF);
+  QTest::qWait(50);
+  Click(form->ButtonClose);
+  EXPECT_FALSE(form->isVisible());
+  QTest::qWait(50);
+  EXPECT_TRUE(reports.empty());
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+// Reading and showing the coefficients, and Execute.
+#include <gtest/gtest.h>
+
+#include "platform/errors.h"
+#include "tests/window_fixture.h"
+#include "window/safe_str_to_float.h"
+
+namespace {
+
+TEST(SafeStrToFloat, NotANumberIsZeroButAHugeNumberIsAnError) {
+  const struct {
+    const char* text;
+    double value;
+  } cases[] = {
+      {"1.000", 1}, {"", 0},    {"abc", 0},    {"-", 0},       {"1,5", 0},
+      {"１", 0},    {"2e", 2},  {"1e5000", 0}, {" 2.5 ", 2.5}, {"-3e-1", -0.3},
+      {"+4", 4},    {"\t1", 0}, {"1 000", 0},  {"1e-400", 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SafeStrToFloat(c.text, "."), c.value) << c.text;
+  EXPECT_THROW(SafeStrToFloat("1e400", "."), OverflowError);
+  EXPECT_THROW(SafeStrToFloat("-1.8e308", "."), OverflowError);
+}
+
+TEST(SafeStrToFloat, UsesTheGivenDecimalSeparator) {
+  EXPECT_EQ(SafeStrToFloat("1,5", ","), 1.5);
+  EXPECT_EQ(SafeStrToFloat("1.5", ","), 0);
+}
+
+using Execute = MainWindow;
+
+TEST_F(Execute, ReadsRewritesAndDraws) {
+  TypeCoefficients("1.234", "  -3e-1 ", "junk");
+  form->ButtonJikkouClick(form->ButtonJikkou);
+  EXPECT_EQ(plane->Coef[1], 1.234);  // full precision for this repaint
+  EXPECT_EQ(plane->Coef[2], -0.3);
+  EXPECT_EQ(plane->Coef[3], 0);
+  EXPECT_EQ(EditTexts(), QStringList({" 1.23", "-0.30", " 0.00"}));
+  EXPECT_TRUE(PlaneShows(clBlue));
+  // The next Execute takes what the edit shows.
+  form->ButtonJikkouClick(form->ButtonJikkou);
+  EXPECT_EQ(plane->Coef[1], 1.23);
+}
+
+TEST_F(Execute, AHugeNumberStopsItWithOneReportAndChangesOnlyWhatWasReadBefore) {
+  ShowActive();
+  TypeCoefficients("2", "1", "1");
+  Click(form->ButtonJikkou);
+  ASSERT_TRUE(reports.empty());
+  const auto before = Pixels();
+
+  TypeCoefficients("3", "1e400", "5");
+  Click(form->ButtonJikkou);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0], "浮動小数点オーバーフロー");
+  EXPECT_EQ(plane->Coef[1], 3);  // read before the failure
+  EXPECT_EQ(plane->Coef[2], 1);
+  EXPECT_EQ(plane->Coef[3], 1);
+  EXPECT_EQ(EditTexts(), QStringList({"3", "1e400", "5"}));
+  EXPECT_EQ(Pixels(), before);
+
+  // The window goes on working.
+  TypeCoefficients("1", "0", "0");
+  Click(form->ButtonJikkou);
+  EXPECT_EQ(reports.size(), 1u);
+  EXPECT_EQ(EditTexts(), QStringList({" 1.00", " 0.00", " 0.00"}));
+}
+
+TEST_F(Execute, ADrawingErrorIsReportedAndTheGridStays) {
+  ShowActive();
+  TypeCoefficients("1e8", "0", "0");  // f's first point lies beyond 32 bits
+  Click(form->ButtonJikkou);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0], "範囲チェックエラー");
+  EXPECT_EQ(EditTexts(), QStringList({"100000000.00", " 0.00", " 0.00"}));
+  EXPECT_EQ(plane->Picture().Pixel(427, 10), clBlack);
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+// The function panels as switches for their curves.
+#include <gtest/gtest.h>
+
+#include "tests/window_fixture.h"
+
+namespace {
+
+using Toggles = MainWindow;
+
+TEST_F(Toggles, AClickGreysTheFormulaAtOnceAndHidesTheCurveFromTheNextRepaint) {
+  ShowActive();
+  Click(form->ButtonJikkou);
+  ASSERT_TRUE(PlaneShows(clRed));
+
+  Click(form->PanelGX);
+  EXPECT_TRUE(plane->Hidden[2]);
+  EXPECT_EQ(form->PanelGX->FontColor(), clSilver);
+  EXPECT_TRUE(PlaneShows(clRed));  // not repainted yet
+  Click(form->ButtonJikkou);
+  EXPECT_FALSE(PlaneShows(clRed));
+
+  Click(form->PanelGX);
+  EXPECT_FALSE(plane->Hidden[2]);
+  EXPECT_EQ(form->PanelGX->FontColor(), clRed);
+  EXPECT_FALSE(PlaneShows(clRed));
+  Click(form->ButtonJikkou);
+  EXPECT_TRUE(PlaneShows(clRed));
+  EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(Toggles, ExtraPartsFollowTheirPanelButTheEditsDoNot) {
+  ShowActive();
+  Click(form->PanelFX);
+  EXPECT_EQ(form->PanelFX->FontColor(), clSilver);
+  EXPECT_EQ(form->LabelFX2->FontColor(), clSilver);
+  for (const TEdit* edit : {form->EditAF, form->EditBF, form->EditCF})
+    EXPECT_EQ(edit->FontColor(), clBlue);
+  Click(form->PanelHX);
+  EXPECT_EQ(form->PanelHX->FontColor(), clSilver);
+  EXPECT_EQ(form->LabelHXLine->Color(), clSilver);
+
+  Click(form->PanelFX);
+  Click(form->PanelHX);
+  EXPECT_EQ(form->PanelFX->FontColor(), clBlue);
+  EXPECT_EQ(form->LabelFX2->FontColor(), clBlue);
+  EXPECT_EQ(form->PanelHX->FontColor(), clLime);
+  EXPECT_EQ(form->LabelHXLine->Color(), clLime);
+}
+
+TEST_F(Toggles, ADoubleClickTogglesOnceAndClicksOnChildrenDoNot) {
+  ShowActive();
+  DoubleClick(form->PanelGX);
+  EXPECT_TRUE(plane->Hidden[2]);
+  Click(form->EditAF);
+  Click(form->LabelFX2, {2, 2});
+  EXPECT_FALSE(plane->Hidden[1]);
+}
+
+TEST_F(Toggles, AllHiddenLeavesOnlyTheGrid) {
+  ShowActive();
+  for (TPanel* panel : {form->PanelFX, form->PanelGX, form->PanelHX}) Click(panel);
+  Click(form->ButtonJikkou);
+  for (TColor curve : {clBlue, clRed, clLime}) EXPECT_FALSE(PlaneShows(curve));
+  EXPECT_TRUE(PlaneShows(clGray));
+  EXPECT_TRUE(PlaneShows(clBlack));
+}
+
+TEST_F(Toggles, TogglesWorkDuringTheAnimationFromTheNextTick) {
+  ShowActive();
+  DoubleClick(form->EditAF);
+  form->TimerTimer(form->Timer);
+  ASSERT_TRUE(PlaneShows(clLime));
+  Click(form->PanelHX);
+  form->TimerTimer(form->Timer);
+  EXPECT_FALSE(PlaneShows(clLime));
+  Click(form->ButtonStop);
+}
+
+}  // namespace

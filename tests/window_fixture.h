@@ -1,0 +1,70 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QString>
+#include <QTest>
+#include <functional>
+#include <vector>
+
+#include "plane/zahyoukei2.h"
+#include "platform/application.h"
+#include "window/form_zahyou.h"
+
+// The main window as the program makes it, with error reports collected
+// instead of shown in a modal box.
+class MainWindow : public ::testing::Test {
+ protected:
+  MainWindow() {
+    application.SetErrorHook([this](const QString& message) {
+      reports.push_back(message);
+      if (whileReportOpen) whileReportOpen();
+    });
+    form = &application.CreateForm<TFormZahyou>();
+    plane = form->findChild<TZahyoukei2*>();
+  }
+
+  void TypeCoefficients(const QString& a, const QString& b, const QString& c) {
+    form->EditAF->SetText(a);
+    form->EditBF->SetText(b);
+    form->EditCF->SetText(c);
+  }
+  QStringList EditTexts() const {
+    return {form->EditAF->Text(), form->EditBF->Text(), form->EditCF->Text()};
+  }
+  void ShowActive() {
+    form->Show();
+    QApplication::setActiveWindow(form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  }
+  // Mouse input goes through the window, so Qt routes it to the widget under
+  // the pointer and turns a quick second press into a double-click. The
+  // default point lies on a panel's own surface, away from its children.
+  QPoint InWindow(const QWidget* w, QPoint local) const { return w->mapTo(form, local); }
+  void Click(const QWidget* w, QPoint at = {5, 5}) {
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, InWindow(w, at));
+  }
+  void DoubleClick(const QWidget* w, QPoint at = {5, 5}) {
+    QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {}, InWindow(w, at));
+  }
+  // A copy of the plane's pixels, to tell whether anything was drawn.
+  std::vector<std::uint32_t> Pixels() {
+    const TBitmap& b = plane->Picture();
+    return {b.Bits(), b.Bits() + b.Width() * b.Height()};
+  }
+  bool PlaneShows(TColor color) {
+    const TBitmap& b = plane->Picture();
+    for (int row = 0; row < b.Height(); ++row)
+      for (int col = 0; col < b.Width(); ++col)
+        if (b.Pixel(col, row) == color) return true;
+    return false;
+  }
+
+  int argc = 0;
+  TApplication application{argc, nullptr};
+  std::vector<QString> reports;
+  std::function<void()> whileReportOpen;  // runs inside each report
+  TFormZahyou* form = nullptr;
+  TZahyoukei2* plane = nullptr;
+};
