@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# The program in a real X window under Xvfb, driven like a person would:
+# type into an edit, press Alt+G, double-click an edit to animate it, Alt+S to
+# stop, click a function panel. Checks what the screen shows.
+#
+# usage: real_window_test.sh <zahyou binary> <output folder>
+set -euo pipefail
+
+app=$1
+out=$2
+mkdir -p "$out"
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# A free display number, chosen by Xvfb itself.
+exec 3< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>"$out/xvfb.log")
+read -r -t 20 display <&3 || fail "Xvfb did not start"
+xvfb_pid=$(pgrep -n -f "Xvfb -displayfd") || true
+export DISPLAY=":$display"
+app_pid=
+cleanup() {
+  [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null || true
+  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+QT_QPA_PLATFORM=xcb "$app" >"$out/app.log" 2>&1 &
+app_pid=$!
+
+window=$(timeout 20 xdotool search --sync --name "２次関数" | head -1) || fail "no window"
+xdotool windowfocus --sync "$window"
+eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
+echo "window at $X,$Y size ${WIDTH}x$HEIGHT"
+[[ $WIDTH == 854 && $HEIGHT == 602 ]] || fail "client area ${WIDTH}x$HEIGHT, not 854x602"
+
+# Window coordinates of a point of the plane, which starts 41 pixels down.
+plane_x() { echo $((X + $1)); }
+plane_y() { echo $((Y + 41 + $1)); }
+
+shot() { import -window root "$out/$1.png"; }
+
+# Whether the 7x7 square around screen point (x, y) of a screenshot holds
+# the colour (hex, e.g. 0000FF).
+has_colour() {
+  local image=$1 x=$2 y=$3 colour=$4
+  convert "$out/$image.png" -crop "7x7+$((x - 3))+$((y - 3))" +repage txt:- |
+    grep -qi "#$colour"
+}
+
+edit_text() {  # the text of the edit at window point (x, y), through the clipboard
+  xdotool mousemove $((X + $1)) $((Y + $2)) click 1
+  xdotool key ctrl+a ctrl+c
+  sleep 0.2
+  xclip -o -selection clipboard
+}
+
+plane_sum() { convert "$out/$1.png" -crop "854x520+$X+$((Y + 41))" +repage -format "%#" info:; }
+
+# Execute with a = 2 typed into EditAF (b and c stay 1.000).
+xdotool mousemove $((X + 125)) $((Y + 22)) click 1
+xdotool key ctrl+a
+xdotool type --delay 50 "2"
+xdotool key alt+g
+sleep 0.5
+shot execute
+# At x = 1: f = 4, g = 1/4, h = +-2. Plane pixels (477, 60), (477, 248), (477, 160), (477, 360).
+has_colour execute "$(plane_x 477)" "$(plane_y 60)" 0000FF || fail "f is not blue at x = 1"
+has_colour execute "$(plane_x 477)" "$(plane_y 248)" FF0000 || fail "g is not red at x = 1"
+has_colour execute "$(plane_x 477)" "$(plane_y 160)" 00FF00 || fail "h is not lime at x = 1"
+has_colour execute "$(plane_x 477)" "$(plane_y 360)" 00FF00 || fail "-h is not lime at x = 1"
+text=$(edit_text 125 22)
+[[ $text == " 2.00" ]] || fail "EditAF shows '$text' after Execute"
+
+# Double-click EditBF: b starts moving and the picture with it.
+xdotool mousemove $((X + 217)) $((Y + 22)) click --repeat 2 --delay 80 1
+sleep 0.5
+shot animating1
+sleep 0.5
+shot animating2
+[[ $(plane_sum animating1) != $(plane_sum animating2) ]] || fail "the picture does not move"
+text=$(edit_text 217 22)
+[[ $text != " 1.00" ]] || fail "EditBF does not change while animating"
+
+# Alt+S stops it: nothing moves any more.
+xdotool key alt+s
+sleep 0.3
+shot stopped1
+sleep 0.5
+shot stopped2
+[[ $(plane_sum stopped1) == $(plane_sum stopped2) ]] || fail "the picture still moves after Alt+S"
+
+# A click on PanelGX's own surface greys its caption at once.
+has_colour stopped2 $((X + 493)) $((Y + 20)) FF0000 || fail "g's caption is not red before the click"
+xdotool mousemove $((X + 375)) $((Y + 6)) click 1
+sleep 0.3
+shot toggled
+has_colour toggled $((X + 493)) $((Y + 20)) FF0000 && fail "g's caption is still red"
+has_colour toggled $((X + 493)) $((Y + 20)) C0C0C0 || fail "g's caption is not silver"
+
+convert "$out/execute.png" -crop "${WIDTH}x$HEIGHT+$X+$Y" +repage "$out/window.png"
+echo "real window: all checks passed"
