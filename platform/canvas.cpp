@@ -13,25 +13,43 @@ namespace {
 std::uint32_t StoredWord(TColor color) { return (__builtin_bswap32(color) >> 8) | 0xFF000000u; }
 
 // Out of line, so that the common case in LineTo stays small.
-[[gnu::noinline]] void DrawLine(TBitmap& bitmap, const TPen& pen, TPoint from, TPoint to) {
+[[gnu::noinline]] void DrawLine(TBitmap& bitmap, const TPen& pen, std::int32_t x0, std::int32_t y0,
+                                std::int32_t x1, std::int32_t y1) {
   LineRaster(bitmap.Bits(), bitmap.Width(), bitmap.Height())
-      .Draw(from.X, from.Y, to.X, to.Y, pen.Width, pen.Style == TPenStyle::psDot,
-            TBitmap::ToStored(pen.Color));
+      .Draw(x0, y0, x1, y1, pen.Width, pen.Style == TPenStyle::psDot, TBitmap::ToStored(pen.Color));
 }
 
 }  // namespace
 
 void TCanvas::LineTo(std::int32_t x, std::int32_t y) {
-  const TPoint from = penPos_;
-  penPos_ = {x, y};
+  // The pen position is read and written a coordinate at a time: reading
+  // both at once, just after they were stored one by one, would stall on
+  // store forwarding, at a cost larger than the whole drawing of a short
+  // segment.
+  const std::int32_t x0 = penPos_.X;
+  const std::int32_t y0 = penPos_.Y;
+  penPos_.X = x;
+  penPos_.Y = y;
   // A repaint draws some 20,000 curve segments of width 2, nearly all of
-  // them 0 or 1 pixel long; those take the short way.
-  if (Pen.Width == 2 && Pen.Style == TPenStyle::psSolid &&
-      LineRaster(bitmap_.Bits(), bitmap_.Width(), bitmap_.Height())
-          .DrawShortWide(from.X, from.Y, x, y, StoredWord(Pen.Color))) {
-    return;
+  // them 0 or 1 pixel long; those take the short way, and more than half of
+  // them repeat the stamp that the previous one left.
+  if (Pen.Width == 2 && Pen.Style == TPenStyle::psSolid) {
+    const std::uint32_t word = StoredWord(Pen.Color);
+    if (x == x0 && y == y0 && stampValid_ && stampWord_ == word && stampPos_.X == x &&
+        stampPos_.Y == y) {
+      return;
+    }
+    if (LineRaster(bitmap_.Bits(), bitmap_.Width(), bitmap_.Height())
+            .DrawShortWide(x0, y0, x, y, word)) {
+      stampPos_.X = x;
+      stampPos_.Y = y;
+      stampWord_ = word;
+      stampValid_ = true;
+      return;
+    }
   }
-  DrawLine(bitmap_, Pen, from, penPos_);
+  stampValid_ = false;
+  DrawLine(bitmap_, Pen, x0, y0, x, y);
 }
 
 void TCanvas::FillRect(const TRect& rect) {
@@ -41,6 +59,7 @@ void TCanvas::FillRect(const TRect& rect) {
   const int right = std::min(rect.Right, width);
   const int bottom = std::min(rect.Bottom, bitmap_.Height());
   if (left >= right || top >= bottom) return;
+  stampValid_ = false;
   const std::uint32_t word = TBitmap::ToStored(Brush.Color);
   std::uint32_t* const bits = bitmap_.Bits();
   const std::ptrdiff_t row = width;

@@ -49,4 +49,11 @@ class TCanvas {
  private:
   TBitmap& bitmap_;
   TPoint penPos_;
+  // The end of the last short segment of width 2 and its pixel word, while
+  // nothing else has drawn since. A curve sampled more finely than its
+  // pixels asks for that same stamp again and again, and only the canvas
+  // writes the pixels, so such a request can be skipped.
+  TPoint stampPos_;
+  std::uint32_t stampWord_ = 0;
+  bool stampValid_ = false;
 };

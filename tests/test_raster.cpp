@@ -363,6 +363,47 @@ TEST(LineTo, LinesThatMissTheBitmapDrawNothing) {
   }
 }
 
+// A line of no length draws its stamp, whatever was drawn before it; a
+// curve asks for the same point many times in a row.
+TEST(LineTo, RepeatedPointIsDrawnAfterOtherDrawing) {
+  const struct {
+    const char* name;
+    void (*between)(TCanvas&);
+  } cases[] = {
+      {"fill", [](TCanvas& c) { c.FillRect(c.ClipRect()); }},
+      {"line across in another colour",
+       [](TCanvas& c) {
+         c.Pen.Width = 1;
+         c.Pen.Color = clBlue;
+         c.MoveTo(0, 4);
+         c.LineTo(9, 4);
+         c.Pen.Width = 2;
+         c.Pen.Color = kInk;
+         c.MoveTo(4, 4);
+       }},
+      {"short wide segment in another colour",
+       [](TCanvas& c) {
+         c.Pen.Color = clBlue;
+         c.MoveTo(3, 3);
+         c.LineTo(4, 4);
+         c.Pen.Color = kInk;
+       }},
+      {"nothing", [](TCanvas&) {}},
+  };
+  for (const auto& c : cases) {
+    TBitmap b(10, 10);
+    TCanvas& canvas = b.Canvas();
+    canvas.Pen.Width = 2;
+    canvas.Pen.Color = kInk;
+    canvas.MoveTo(4, 4);
+    canvas.LineTo(4, 4);
+    c.between(canvas);
+    canvas.LineTo(4, 4);
+    EXPECT_EQ(b.Pixel(4, 4), kInk) << c.name;
+    EXPECT_EQ(b.Pixel(5, 5), kInk) << c.name;
+  }
+}
+
 TEST(LineTo, AbsurdPenWidthFloodsTheBitmap) {
   for (const int width : {kMax, 1'000'000}) {
     EXPECT_EQ(Drawn(30, 20, {kMin, 10, kMax, 10, width}), std::vector<TColor>(600, kInk));
