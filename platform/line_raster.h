@@ -36,10 +36,10 @@ class LineRaster {
     const auto ux1 = static_cast<std::uint32_t>(x1);
     const auto uy0 = static_cast<std::uint32_t>(y0);
     const auto uy1 = static_cast<std::uint32_t>(y1);
-    const bool oneStep = (ux1 - ux0 + 1 <= 2) & (uy1 - uy0 + 1 <= 2);
-    const bool inside = (std::uint64_t{std::max(ux0, ux1)} + 1 < std::uint64_t(width_)) &
-                        (std::uint64_t{std::max(uy0, uy1)} + 1 < std::uint64_t(height_));
-    if (oneStep & inside) [[likely]] {
+    const bool oneStep = ux1 - ux0 + 1 <= 2 && uy1 - uy0 + 1 <= 2;
+    const bool inside = std::uint64_t{std::max(ux0, ux1)} + 1 < std::uint64_t(width_) &&
+                        std::uint64_t{std::max(uy0, uy1)} + 1 < std::uint64_t(height_);
+    if (oneStep && inside) [[likely]] {
       // The path is just the two end points.
       Stamp2(x0, y0, word);
       Stamp2(x1, y1, word);
