@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 #include "platform/bitmap.h"
 #include "platform/line_raster.h"
@@ -10,7 +11,10 @@ namespace {
 
 // TBitmap::ToStored in three instructions: the byte swap turns 0x00BBGGRR
 // into 0xRRGGBB00.
-std::uint32_t StoredWord(TColor color) { return (__builtin_bswap32(color) >> 8) | 0xFF000000u; }
+constexpr std::uint32_t StoredWord(TColor color) {
+  return (__builtin_bswap32(color) >> 8) | 0xFF000000u;
+}
+static_assert(StoredWord(0xAB123456u) == TBitmap::ToStored(0xAB123456u));
 
 // Out of line, so that the common case in LineTo stays small.
 [[gnu::noinline]] void DrawLine(TBitmap& bitmap, const TPen& pen, std::int32_t x0, std::int32_t y0,
@@ -22,10 +26,9 @@ std::uint32_t StoredWord(TColor color) { return (__builtin_bswap32(color) >> 8) 
 }  // namespace
 
 void TCanvas::LineTo(std::int32_t x, std::int32_t y) {
-  // The pen position is read and written a coordinate at a time: reading
-  // both at once, just after they were stored one by one, would stall on
-  // store forwarding, at a cost larger than the whole drawing of a short
-  // segment.
+  // One coordinate at a time: reading both at once, just after they were
+  // stored one by one, stalls on store forwarding for longer than a short
+  // segment takes to draw.
   const std::int32_t x0 = penPos_.X;
   const std::int32_t y0 = penPos_.Y;
   penPos_.X = x;

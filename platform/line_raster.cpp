@@ -164,8 +164,8 @@ void LineRaster::DrawInside(int x0, int y0, int x1, int y1, int reach, std::uint
 void LineRaster::DrawClipped(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
                              int penWidth, bool dotted, std::uint32_t word) const {
   if (width_ <= 0 || height_ <= 0) return;
-  // A pen wider than twice the buffer's perimeter floods all of it from any
-  // stamp that reaches it; the cap keeps the work of silly widths bounded.
+  // Wider pens are drawn this wide: that still floods the whole buffer from
+  // any path pixel on it, and keeps the work of silly widths bounded.
   const std::int64_t widest = 2 * (std::int64_t{width_} + height_);
   const std::int64_t w = std::clamp<std::int64_t>(penWidth, 1, widest);
   const std::int64_t lo = (w - 1) / 2;

@@ -169,6 +169,9 @@ TEST(LineTo, AxisAndDiagonalLinesCoverExactlyTheirPixels) {
     bool (*inked)(int x, int y);
   } cases[] = {
       {{2, 3, 8, 3}, [](int x, int y) { return y == 3 && x >= 2 && x <= 8; }},
+      // Widths below 1 draw as 1.
+      {{2, 3, 8, 3, 0}, [](int x, int y) { return y == 3 && x >= 2 && x <= 8; }},
+      {{2, 3, 8, 3, -5}, [](int x, int y) { return y == 3 && x >= 2 && x <= 8; }},
       {{8, 3, 2, 3}, [](int x, int y) { return y == 3 && x >= 2 && x <= 8; }},
       {{4, 1, 4, 9}, [](int x, int y) { return x == 4 && y >= 1 && y <= 9; }},
       {{4, 9, 4, 1}, [](int x, int y) { return x == 4 && y >= 1 && y <= 9; }},
