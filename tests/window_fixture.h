@@ -53,6 +53,20 @@ class MainWindow : public ::testing::Test {
     const TBitmap& b = plane->Picture();
     return {b.Bits(), b.Bits() + b.Width() * b.Height()};
   }
+  // What a fresh plane of the same geometry draws for the present
+  // coefficients and hidden flags: the right picture, untouched by anything
+  // the window's plane went through before.
+  std::vector<std::uint32_t> FreshPixels() {
+    const TBitmap& b = plane->Picture();
+    TZahyoukei2 fresh;
+    fresh.resize(b.Width(), b.Height());
+    fresh.SetOrigin(plane->OriginX, plane->OriginY, plane->Scale);
+    fresh.Coef = plane->Coef;
+    fresh.Hidden = plane->Hidden;
+    fresh.Redraw();
+    const TBitmap& f = fresh.Picture();
+    return {f.Bits(), f.Bits() + f.Width() * f.Height()};
+  }
   bool PlaneShows(TColor color) {
     const TBitmap& b = plane->Picture();
     for (int row = 0; row < b.Height(); ++row)

@@ -1,0 +1,92 @@
+// Coefficients that make the plane fail, through the window's own handlers:
+// every failure is reported once, and the window stays fully usable.
+#include <gtest/gtest.h>
+
+#include "platform/locale_numbers.h"
+#include "tests/window_fixture.h"
+
+namespace {
+
+using Extremes = MainWindow;
+
+// b is 0 in every set: the tick test below animates it.
+struct Extreme {
+  const char* a;
+  const char* c;
+  TPanel* TFormZahyou::*hide;  // a curve to hide first, or nullptr
+  const char* report;
+  const char* why;
+};
+
+const char* const kRange = "範囲チェックエラー";
+const char* const kInvalid = "無効な浮動小数点演算";
+const char* const kOverflow = "浮動小数点オーバーフロー";
+const char* const kDoubleMax = "1.7976931348623157e308";
+
+const Extreme kExtremes[] = {
+    {"1e8", "0", nullptr, kRange, "f's first point beyond 32 bits"},
+    {"-1e8", "0", nullptr, kRange, "the same below"},
+    {"1e18", "0", nullptr, kInvalid, "f's first point beyond 64 bits"},
+    {"0", "-1.7e308", nullptr, kInvalid, "a row beyond even the double range"},
+    {"1e308", "0", nullptr, kOverflow, "a·x overflows in f"},
+    {"1e307", "0", nullptr, kOverflow, "a·x² overflows in f"},
+    {"1.3e306", "1.7e308", nullptr, kOverflow, "a·x² + c overflows in f"},
+    {kDoubleMax, kDoubleMax, nullptr, kOverflow, "both at the double limit"},
+    {"0", "1e30", &TFormZahyou::PanelFX, kRange, "h beyond 32 bits, with f hidden"},
+    {"0", "1e38", &TFormZahyou::PanelFX, kInvalid, "h beyond 64 bits, with f hidden"},
+};
+
+// Execute with each failing set: one report, the edits rewritten before the
+// repaint failed, and afterwards an ordinary Execute draws exactly what a
+// fresh plane draws.
+TEST_F(Extremes, ExecuteReportsOnceAndTheNextExecuteDrawsTheRightPicture) {
+  ShowActive();
+  for (const Extreme& e : kExtremes) {
+    SCOPED_TRACE(e.why);
+    reports.clear();
+    if (e.hide) Click(form->*e.hide);
+    TypeCoefficients(e.a, "0", e.c);
+    Click(form->ButtonJikkou);
+    ASSERT_EQ(reports, std::vector<QString>{QString::fromUtf8(e.report)});
+    EXPECT_EQ(EditTexts(), QStringList({locale_numbers::FormatFixed2(plane->Coef[1]),
+                                        locale_numbers::FormatFixed2(plane->Coef[2]),
+                                        locale_numbers::FormatFixed2(plane->Coef[3])}));
+    if (e.hide) Click(form->*e.hide);
+
+    TypeCoefficients("2", "-1", "0.5");
+    Click(form->ButtonJikkou);
+    EXPECT_EQ(reports.size(), 1u);
+    EXPECT_EQ(EditTexts(), QStringList({" 2.00", "-1.00", " 0.50"}));
+    EXPECT_EQ(Pixels(), FreshPixels());
+  }
+}
+
+// The same sets while b is animated: each tick reports once and the
+// animation goes on; after Stop, Execute draws the right picture.
+TEST_F(Extremes, EachFailingTickReportsOnceAndTheWindowRecovers) {
+  ShowActive();
+  for (const Extreme& e : kExtremes) {
+    SCOPED_TRACE(e.why);
+    reports.clear();
+    if (e.hide) Click(form->*e.hide);
+    TypeCoefficients(e.a, "0", e.c);
+    DoubleClick(form->EditBF);
+    ASSERT_TRUE(form->Timer->Enabled());
+    for (int tick = 1; tick <= 3; ++tick) {
+      application.HandleEvent(form->Timer->OnTimer, form->Timer);
+      ASSERT_EQ(reports.size(), static_cast<std::size_t>(tick));
+      EXPECT_EQ(reports.back(), QString::fromUtf8(e.report));
+    }
+    EXPECT_GT(plane->Coef[2], 0);  // each tick stored its step before failing
+    EXPECT_TRUE(form->Timer->Enabled());
+    Click(form->ButtonStop);
+    if (e.hide) Click(form->*e.hide);
+
+    TypeCoefficients("-1", "0", "3");
+    Click(form->ButtonJikkou);
+    EXPECT_EQ(reports.size(), 3u);
+    EXPECT_EQ(Pixels(), FreshPixels());
+  }
+}
+
+}  // namespace
