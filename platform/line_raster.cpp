@@ -29,6 +29,37 @@ std::int64_t FirstStepReaching(std::int64_t k, std::int64_t n, std::int64_t a) {
   return static_cast<std::int64_t>((num + den - 1) / den);
 }
 
+// A line in major and minor axis terms: n steps along the major axis from
+// m0, while the minor coordinate moves a pixels from q0.
+struct Path {
+  std::int64_t n;
+  std::int64_t a;
+  std::int64_t m0;
+  std::int64_t q0;
+  int sm;
+  int sq;
+  std::int64_t majorSize;
+  std::int64_t minorSize;
+};
+
+// The steps whose path pixel c lies within [low, size - 1 - high] on both
+// axes. The minor offset never decreases along the path, so these steps
+// form one range; it is empty when first > last.
+Steps StepsInside(const Path& p, std::int64_t low, std::int64_t high) {
+  const Steps byMajor = StepsWithin(p.m0, p.sm, low, p.majorSize - 1 - high);
+  const Steps offsets = StepsWithin(p.q0, p.sq, low, p.minorSize - 1 - high);
+  const std::int64_t kFirst = std::max<std::int64_t>(offsets.first, 0);
+  const std::int64_t kLast = std::min(offsets.last, p.a);
+  if (kFirst > kLast) return {0, -1};
+  Steps byMinor{0, p.n};
+  if (p.a > 0) {
+    if (kFirst > 0) byMinor.first = FirstStepReaching(kFirst, p.n, p.a);
+    if (kLast < p.a) byMinor.last = FirstStepReaching(kLast + 1, p.n, p.a) - 1;
+  }
+  return {std::max({std::int64_t{0}, byMajor.first, byMinor.first}),
+          std::min({p.n, byMajor.last, byMinor.last})};
+}
+
 // A pixel box, all bounds inclusive.
 struct Box {
   std::int64_t left;
@@ -53,6 +84,20 @@ struct Cursor {
   std::int64_t y;
   std::int64_t r;
 };
+
+// The position at step i, straight from the formula.
+Cursor CursorAt(const Path& p, bool xMajor, std::int64_t i) {
+  std::int64_t k = 0;
+  std::int64_t r = 0;
+  if (p.n > 0) {
+    const Int128 z = Int128{2} * i * p.a + p.n;
+    k = static_cast<std::int64_t>(z / (2 * p.n));
+    r = static_cast<std::int64_t>(z % (2 * p.n));
+  }
+  const std::int64_t m = p.m0 + p.sm * i;
+  const std::int64_t q = p.q0 + p.sq * k;
+  return {xMajor ? m : q, xMajor ? q : m, r};
+}
 
 // Visits count + 1 path pixels, kStride steps apart, starting at c.
 template <int kStride, typename Visit>
@@ -178,54 +223,28 @@ void LineRaster::DrawClipped(std::int32_t x0, std::int32_t y0, std::int32_t x1, 
   const int sx = dx < 0 ? -1 : 1;
   const int sy = dy < 0 ? -1 : 1;
   const bool xMajor = adx >= ady;
-  const std::int64_t n = xMajor ? adx : ady;
-  const std::int64_t a = xMajor ? ady : adx;
-  const std::int64_t m0 = xMajor ? x0 : y0;
-  const std::int64_t q0 = xMajor ? y0 : x0;
-  const int sm = xMajor ? sx : sy;
-  const int sq = xMajor ? sy : sx;
-  const std::int64_t majorSize = xMajor ? width_ : height_;
-  const std::int64_t minorSize = xMajor ? height_ : width_;
+  const Path path{xMajor ? adx : ady,        xMajor ? ady : adx,       xMajor ? x0 : y0,
+                  xMajor ? y0 : x0,          xMajor ? sx : sy,         xMajor ? sy : sx,
+                  xMajor ? width_ : height_, xMajor ? height_ : width_};
 
-  // Steps whose stamp reaches the buffer along the major axis.
-  const Steps byMajor = StepsWithin(m0, sm, -hi, majorSize - 1 + lo);
-  // Minor offsets whose stamp reaches it, turned into steps: the offset
-  // never decreases along the path, so the steps form one range too.
-  const Steps offsets = StepsWithin(q0, sq, -hi, minorSize - 1 + lo);
-  const std::int64_t kFirst = std::max<std::int64_t>(offsets.first, 0);
-  const std::int64_t kLast = std::min(offsets.last, a);
-  if (kFirst > kLast) return;
-  Steps byMinor{0, n};
-  if (a > 0) {
-    if (kFirst > 0) byMinor.first = FirstStepReaching(kFirst, n, a);
-    if (kLast < a) byMinor.last = FirstStepReaching(kLast + 1, n, a) - 1;
-  }
-
-  std::int64_t first = std::max({std::int64_t{0}, byMajor.first, byMinor.first});
-  std::int64_t last = std::min({n, byMajor.last, byMinor.last});
-  if (dotted) {
-    first += first & 1;
-    last -= last & 1;
-  }
-  if (first > last) return;
-
-  Cursor start{0, 0, 0};
-  std::int64_t k = 0;
-  if (n > 0) {
-    const Int128 z = Int128{2} * first * a + n;
-    k = static_cast<std::int64_t>(z / (2 * n));
-    start.r = static_cast<std::int64_t>(z % (2 * n));
-  }
-  const std::int64_t m = m0 + sm * first;
-  const std::int64_t q = q0 + sq * k;
-  start.x = xMajor ? m : q;
-  start.y = xMajor ? q : m;
-  const Stepping stepping{xMajor ? sx : 0, xMajor ? 0 : sy, xMajor ? 0 : sx,
-                          xMajor ? sy : 0, 2 * n,           2 * a};
+  // Steps whose stamp reaches the buffer, and the steps whose stamp lies
+  // wholly inside it, which need no clipping; a dotted pen keeps the even
+  // ones only.
   const int stride = dotted ? 2 : 1;
-  const std::int64_t count = (last - first) / stride;
+  const auto align = [dotted](Steps s) {
+    return dotted ? Steps{s.first + (s.first & 1), s.last - (s.last & 1)} : s;
+  };
+  const Steps reaching = align(StepsInside(path, -hi, -lo));
+  if (reaching.first > reaching.last) return;
+  Steps whole = align(StepsInside(path, lo, hi));
+  if (w > 4 || whole.first > whole.last) whole = {reaching.last + stride, reaching.last};
 
-  auto walk = [&](auto&& visit) {
+  const Stepping stepping{xMajor ? sx : 0, xMajor ? 0 : sy, xMajor ? 0 : sx,
+                          xMajor ? sy : 0, 2 * path.n,      2 * path.a};
+  const auto walk = [&](Steps s, auto&& visit) {
+    if (s.first > s.last) return;
+    const Cursor start = CursorAt(path, xMajor, s.first);
+    const std::int64_t count = (s.last - s.first) / stride;
     if (dotted) {
       Walk<2>(stepping, start, count, visit);
     } else {
@@ -233,30 +252,60 @@ void LineRaster::DrawClipped(std::int32_t x0, std::int32_t y0, std::int32_t x1, 
     }
   };
 
-  if (w == 1 && a == 0) {
-    // Grid lines and axes: a plain run, every pixel of it inside.
-    const std::ptrdiff_t step = (xMajor ? sx : sy * std::ptrdiff_t{width_}) * stride;
-    std::uint32_t* p = bits_ + start.y * width_ + start.x;
+  // The ends, where stamps may be cut by the edges: each stamp fills only
+  // what the one before has not.
+  const Target target{bits_, width_, height_, word};
+  const auto clipped = [&](Steps s) {
+    std::optional<Box> prev;
+    walk(s, [&](std::int64_t x, std::int64_t y) {
+      const Box box{x - lo, y - lo, x + hi, y + hi};
+      if (prev) {
+        FillNewPart(target, box, *prev);
+      } else {
+        FillBox(target, box);
+      }
+      prev = box;
+    });
+  };
+  clipped({reaching.first, whole.first - stride});
+  clipped({whole.last + stride, reaching.last});
+
+  // The middle, stamped without any checks.
+  if (whole.first > whole.last) return;
+  const std::ptrdiff_t row = width_;
+  const std::int64_t count = (whole.last - whole.first) / stride;
+  const Cursor start = CursorAt(path, xMajor, whole.first);
+  std::uint32_t* p = bits_ + (start.y - lo) * row + (start.x - lo);
+  if (w == 1 && path.a == 0) {
+    // Grid lines and axes: a plain run.
+    const std::ptrdiff_t step = (xMajor ? sx : sy * row) * stride;
     for (std::int64_t j = 0; j <= count; ++j, p += step) *p = word;
     return;
   }
-  if (w == 1) {
-    // Every visited pixel lies inside: both axes were clipped to the buffer.
-    std::uint32_t* const bits = bits_;
-    const std::int64_t row = width_;
-    walk([bits, row, word](std::int64_t x, std::int64_t y) { bits[y * row + x] = word; });
-    return;
-  }
-
-  const Target target{bits_, width_, height_, word};
-  std::optional<Box> prev;
-  walk([&](std::int64_t x, std::int64_t y) {
-    const Box box{x - lo, y - lo, x + hi, y + hi};
-    if (prev) {
-      FillNewPart(target, box, *prev);
-    } else {
-      FillBox(target, box);
+  const std::ptrdiff_t major = xMajor ? sx : sy * row;
+  const std::ptrdiff_t minor = xMajor ? sy * row : sx;
+  const auto walkInside = [&](auto stamp) {
+    std::int64_t r = start.r;
+    for (std::int64_t j = 0;; ++j) {
+      stamp(p);
+      if (j == count) break;
+      for (int k = 0; k < stride; ++k) {
+        p += major;
+        r += stepping.twoA;
+        if (r >= stepping.twoN) {
+          r -= stepping.twoN;
+          p += minor;
+        }
+      }
     }
-    prev = box;
-  });
+  };
+  if (w == 1) {
+    walkInside([word](std::uint32_t* q) { q[0] = word; });
+  } else if (w == 2) {
+    walkInside([word, row](std::uint32_t* q) { q[0] = q[1] = q[row] = q[row + 1] = word; });
+  } else {
+    walkInside([word, row, w](std::uint32_t* q) {
+      for (std::int64_t i = 0; i < w; ++i) std::fill(q + i * row, q + i * row + w, word);
+    });
+  }
 }
