@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/errors.h"
+#include "platform/locale_numbers.h"
 #include "tests/window_fixture.h"
 #include "window/safe_str_to_float.h"
 
@@ -73,6 +74,23 @@ TEST_F(Execute, ADrawingErrorIsReportedAndTheGridStays) {
   EXPECT_EQ(reports[0], "範囲チェックエラー");
   EXPECT_EQ(EditTexts(), QStringList({"100000000.00", " 0.00", " 0.00"}));
   EXPECT_EQ(plane->Picture().Pixel(427, 10), clBlack);
+}
+
+}  // namespace
+
+namespace {
+
+// Runs in a process started with a comma locale (see tests/CMakeLists.txt).
+using UsersLocale = MainWindow;
+
+TEST_F(UsersLocale, ExecuteReadsAndWritesWithTheUsersDecimalSeparator) {
+  if (locale_numbers::DecimalSeparator() != ",") GTEST_SKIP() << "needs a comma locale";
+  TypeCoefficients("1,5", "-0,25", "1.5");
+  form->ButtonJikkouClick(form->ButtonJikkou);
+  EXPECT_EQ(plane->Coef[1], 1.5);
+  EXPECT_EQ(plane->Coef[2], -0.25);
+  EXPECT_EQ(plane->Coef[3], 0);  // a full stop is no separator here
+  EXPECT_EQ(EditTexts(), QStringList({" 1,50", "-0,25", " 0,00"}));
 }
 
 }  // namespace
