@@ -57,6 +57,8 @@ class Builder {
 
   QObject* MakeTimer(const TControlSpec& spec, QWidget& parent) {
     Require(spec.OnClick.isEmpty() && spec.OnDblClick.isEmpty(), spec, "a timer only has OnTimer");
+    Require(spec.AccessibleName.isEmpty() && spec.AccessibleDescription.isEmpty(), spec,
+            "a timer is not seen, so it has no accessible texts");
     auto* timer = new TTimer(&parent);
     timer->Tag = spec.Tag;
     timer->SetInterval(spec.Interval);
@@ -113,6 +115,9 @@ class Builder {
     if (spec.Font) control->SetFont(*spec.Font);
     if (spec.Color) control->SetColor(*spec.Color);
     widget->setEnabled(spec.Enabled);
+    if (!spec.AccessibleName.isEmpty()) widget->setAccessibleName(spec.AccessibleName);
+    if (!spec.AccessibleDescription.isEmpty())
+      widget->setAccessibleDescription(spec.AccessibleDescription);
     control->SetBounds(spec.Bounds.x(), spec.Bounds.y(), spec.Bounds.width(), spec.Bounds.height());
     control->SetAlign(spec.Align);
     if (spec.TabOrder) tabStops_.push_back({&parent, *spec.TabOrder, tabStops_.size(), widget});

@@ -12,9 +12,10 @@
 using THandlerLookup = std::function<TNotifyEvent(const QString& name)>;
 
 // Gives form the properties and controls of spec, each control owned by its
-// parent and named after its spec. Then chains the keyboard focus through
-// the controls in tab order (depth first, each parent's children by their
-// tab order), gives the first of them the focus, sets the client size and
-// lays the controls out. A spec that names an unknown parent, or an event the
-// kind of control does not have, is a std::logic_error.
+// parent, named after its spec and given its accessible texts. Then chains
+// the keyboard focus through the controls in tab order (depth first, each
+// parent's children by their tab order), gives the first of them the focus,
+// sets the client size and lays the controls out. A spec that names an
+// unknown parent, or an event the kind of control does not have, is a
+// std::logic_error.
 void BuildForm(TForm& form, const TFormSpec& spec, const THandlerLookup& handlerNamed);

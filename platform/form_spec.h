@@ -33,6 +33,10 @@ struct TControlSpec {
   QString OnClick{};     // panels and buttons
   QString OnDblClick{};  // edits
   QString OnTimer{};     // timers
+  // What a screen reader says for the control; none: Qt's default (a
+  // button's or label's text). Texts that follow the state are the form's.
+  QString AccessibleName{};
+  QString AccessibleDescription{};
 };
 
 struct TFormSpec {

@@ -63,6 +63,7 @@ void TFormZahyou::CreatePlane() {
   Plane->SetOrigin(Plane->width() / 2, Plane->height() / 2, 50);
   // The first drawing also makes the bitmap, at the plane's present size.
   Plane->DrawGrid();
+  DescribePlane(/*curvesDrawn=*/false);
 }
 
 void TFormZahyou::ButtonCloseClick(TComponent* /*Sender*/) { Close(); }

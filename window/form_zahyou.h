@@ -48,6 +48,11 @@ class TFormZahyou : public TForm {
 
  private:
   TNotifyEvent HandlerNamed(const QString& name);
+  // Accessible texts that follow the state (form_zahyou_accessibility.cpp):
+  // a hidden curve's panel says so, and the plane tells which curves it
+  // shows, none until curvesDrawn.
+  void NamePanels();
+  void DescribePlane(bool curvesDrawn);
 
   TZahyoukei2* Plane = nullptr;
 };

@@ -38,6 +38,7 @@ void TFormZahyou::TimerTimer(TComponent* /*Sender*/) {
   }
   ShowCoefficients();
   Plane->Redraw();
+  DescribePlane(/*curvesDrawn=*/true);
 }
 
 void TFormZahyou::ButtonStopClick(TComponent* /*Sender*/) {

@@ -23,4 +23,5 @@ void TFormZahyou::ButtonJikkouClick(TComponent* /*Sender*/) {
   ReadCoefficients();
   ShowCoefficients();
   Plane->Redraw();
+  DescribePlane(/*curvesDrawn=*/true);
 }

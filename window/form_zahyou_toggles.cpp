@@ -8,6 +8,7 @@ void TFormZahyou::PanelFXClick(TComponent* Sender) {
   const int t = checked::NarrowToUInt8(Sender->Tag);
   auto* panel = dynamic_cast<TControl*>(Sender);
   Plane->Hidden[t] = !Plane->Hidden[t];  // a t outside 1..3 is a RangeError here
+  NamePanels();
 
   if (Plane->Hidden[t]) {
     if (panel) panel->SetFontColor(clSilver);

@@ -1,0 +1,113 @@
+// What a screen reader is told about the window's controls, read through
+// Qt's accessibility interface, and how it follows the curves' state.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QString>
+#include <QWidget>
+
+#include "tests/window_fixture.h"
+
+namespace {
+
+QString Text(QWidget* widget, QAccessible::Text which) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+  return accessible ? accessible->text(which) : QStringLiteral("<no interface>");
+}
+QString Name(QWidget* widget) { return Text(widget, QAccessible::Name); }
+QString Description(QWidget* widget) { return Text(widget, QAccessible::Description); }
+
+const QString kNameF = QStringLiteral("関数ｆ(ｘ)＝ａｘ²＋ｂｘ＋ｃ、青の曲線");
+const QString kNameG = QStringLiteral("関数ｇ(ｘ)＝１／ｆ(ｘ)、赤の曲線");
+const QString kNameH = QStringLiteral("関数ｈ(ｘ)＝±√ｆ(ｘ)、緑の曲線");
+const QString kHidden = QStringLiteral("（非表示）");
+
+using Accessibility = MainWindow;
+
+TEST_F(Accessibility, EveryControlHasAJapaneseNameAndSaysWhatItDoes) {
+  struct Expected {
+    QWidget* control;
+    QString name;
+    QString described;  // a part of the description; empty: none expected
+  };
+  const Expected expected[] = {
+      {form->PanelMain, "操作バー", "係数欄をダブルクリックすると自動的に変化します"},
+      {form->ButtonJikkou, "実行", "描き直します"},
+      {form->ButtonClose, "終了", "終了します"},
+      {form->ButtonStop, "停止", "自動変化を止めます"},
+      {form->PanelTitle, "関数名パネル", "ｆの係数欄"},
+      {form->PanelFX, kNameF, "クリックすると青の曲線ｆを描くか描かないかを切り替えます"},
+      {form->PanelGX, kNameG, "クリックすると赤の曲線ｇを描くか描かないかを切り替えます"},
+      {form->PanelHX, kNameH, "クリックすると緑の曲線ｈを描くか描かないかを切り替えます"},
+      {form->EditAF, "係数ａ", "ｘ²の係数。ダブルクリックすると"},
+      {form->EditBF, "係数ｂ", "ｘの係数。ダブルクリックすると"},
+      {form->EditCF, "係数ｃ", "定数項。ダブルクリックすると"},
+      {form->LabelFX2, "２乗", "指数"},
+      {form->LabelHXLine, "根号の横線", ""},
+      {plane, "座標平面", "１目盛り１の格子と座標軸だけが描かれています。"},
+  };
+  for (const Expected& e : expected) {
+    SCOPED_TRACE(e.control->objectName().toStdString());
+    EXPECT_EQ(Name(e.control), e.name);
+    if (e.described.isEmpty())
+      EXPECT_EQ(Description(e.control), "");
+    else
+      EXPECT_TRUE(Description(e.control).contains(e.described))
+          << Description(e.control).toStdString();
+  }
+  EXPECT_EQ(Name(form), form->windowTitle());
+  // Nothing in the window is left for a screen reader to call by its class.
+  for (QWidget* widget : form->findChildren<QWidget*>())
+    EXPECT_FALSE(Name(widget).isEmpty()) << widget->metaObject()->className();
+}
+
+TEST_F(Accessibility, AHiddenCurvesPanelSaysSoUntilItIsShownAgain) {
+  ShowActive();
+  Click(form->PanelGX);
+  EXPECT_EQ(Name(form->PanelGX), kNameG + kHidden);
+  EXPECT_EQ(Name(form->PanelFX), kNameF);
+  EXPECT_EQ(Name(form->PanelHX), kNameH);
+  Click(form->PanelGX);
+  EXPECT_EQ(Name(form->PanelGX), kNameG);
+
+  Click(form->PanelFX);
+  Click(form->PanelHX);
+  EXPECT_EQ(Name(form->PanelFX), kNameF + kHidden);
+  EXPECT_EQ(Name(form->PanelHX), kNameH + kHidden);
+  EXPECT_TRUE(Description(form->PanelFX).contains("切り替えます"));
+}
+
+TEST_F(Accessibility, ThePlaneDescribesTheCurvesOfItsLastRepaint) {
+  const QString f = QStringLiteral("青の曲線ｆ(ｘ)");
+  const QString g = QStringLiteral("赤の曲線ｇ(ｘ)＝１／ｆ(ｘ)");
+  const QString h = QStringLiteral("緑の曲線ｈ(ｘ)＝±√ｆ(ｘ)");
+  const QString gridOnly = QStringLiteral("１目盛り１の格子と座標軸だけが描かれています。");
+  ShowActive();
+  Click(form->ButtonJikkou);
+  EXPECT_EQ(Description(plane), QStringLiteral("１目盛り１の格子と座標軸、") + f + "、" + g + "、" +
+                                    h + QStringLiteral("が描かれています。"));
+
+  Click(form->PanelGX);
+  EXPECT_TRUE(Description(plane).contains(g));  // not repainted yet
+  Click(form->ButtonJikkou);
+  EXPECT_FALSE(Description(plane).contains(g));
+  EXPECT_TRUE(Description(plane).contains(f));
+  EXPECT_TRUE(Description(plane).contains(h));
+
+  Click(form->PanelFX);
+  Click(form->PanelHX);
+  Click(form->ButtonJikkou);
+  EXPECT_EQ(Description(plane), gridOnly);
+
+  // An animation tick repaints, and describes, the same way.
+  DoubleClick(form->EditAF);
+  Click(form->PanelGX);
+  form->TimerTimer(form->Timer);
+  EXPECT_TRUE(Description(plane).contains(g));
+  EXPECT_FALSE(Description(plane).contains(f));
+  Click(form->ButtonStop);
+  EXPECT_EQ(Name(plane), "座標平面");
+  EXPECT_TRUE(reports.empty());
+}
+
+}  // namespace
