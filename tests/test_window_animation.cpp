@@ -74,6 +74,9 @@ TEST_F(Animation, FollowsTheRecurrenceAndTurnsAfterPassingFive) {
 }
 
 TEST_F(Animation, DoubleClickStartsRetargetsAndStopEnds) {
+  // Ticks are driven here. A slow clock keeps real ones from slipping in
+  // while Qt delivers the input, which on a slow build (sanitizers) they do.
+  form->Timer->SetInterval(3'600'000);
   ShowActive();
   EXPECT_FALSE(form->Timer->Enabled());
   DoubleClick(form->EditAF);

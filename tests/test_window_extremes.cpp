@@ -64,6 +64,8 @@ TEST_F(Extremes, ExecuteReportsOnceAndTheNextExecuteDrawsTheRightPicture) {
 // The same sets while b is animated: each tick reports once and the
 // animation goes on; after Stop, Execute draws the right picture.
 TEST_F(Extremes, EachFailingTickReportsOnceAndTheWindowRecovers) {
+  // Ticks are driven here; a slow clock keeps real ones out of the count.
+  form->Timer->SetInterval(3'600'000);
   ShowActive();
   for (const Extreme& e : kExtremes) {
     SCOPED_TRACE(e.why);

@@ -15,7 +15,8 @@
 #include "tests/window_fixture.h"
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// From AddressSanitizer's runtime; GCC ships no header for it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace {
@@ -118,7 +119,11 @@ TEST_F(Soak, ManyTicksKeepMemoryFlatAndTheStateConsistent) {
   const auto residentGrowth =
       static_cast<long>(ResidentBytes()) - static_cast<long>(residentAfterWarmUp);
   EXPECT_LE(heapGrowth, 32 * 1024) << "heap grew over " << ticks - warmUp << " ticks";
+#if !defined(__SANITIZE_ADDRESS__)
+  // AddressSanitizer holds freed memory back in quarantine, so resident
+  // memory grows there by design.
   EXPECT_LE(residentGrowth, 2 * 1024 * 1024) << "resident memory grew";
+#endif
   RecordProperty("heap_growth_bytes", std::to_string(heapGrowth));
   RecordProperty("resident_growth_bytes", std::to_string(residentGrowth));
   Click(form->ButtonStop);
