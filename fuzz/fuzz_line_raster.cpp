@@ -2,6 +2,16 @@
 // fills with arbitrary 32-bit coordinates. AddressSanitizer catches any write
 // outside the pixel buffer; afterwards every pixel must be white or a colour
 // that was drawn with.
+//
+// No line may cost more than its visible part. On these bitmaps (at most
+// 40 x 40, pens at most 69 wide) that part is at most a few hundred steps of
+// clipped stamps: microseconds, even instrumented. A line that walked its
+// invisible part too would take seconds for the 2^32-pixel lines drawn
+// here. So each drawing call gets a budget of CPU time (of this thread, so
+// other processes on a busy machine do not count) far above the first and
+// far below the second.
+#include <time.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -37,6 +47,28 @@ class Reader {
   std::size_t pos_ = 0;
 };
 
+// Thread CPU time in nanoseconds.
+std::int64_t CpuNanos() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
+}
+
+constexpr std::int64_t kBudgetNanos = 20'000'000;
+
+// Runs one drawing call and aborts when it overran the budget.
+template <typename Call>
+void WithinBudget(const char* what, Call call) {
+  const std::int64_t start = CpuNanos();
+  call();
+  const std::int64_t spent = CpuNanos() - start;
+  if (spent > kBudgetNanos) {
+    std::fprintf(stderr, "%s took %lld us of CPU time\n", what,
+                 static_cast<long long>(spent / 1000));
+    std::abort();
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -61,9 +93,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case 3:
         canvas.MoveTo(in.Coordinate(), in.Coordinate());
         break;
-      case 4:
-        canvas.LineTo(in.Coordinate(), in.Coordinate());
+      case 4: {
+        const std::int32_t x = in.Coordinate();
+        const std::int32_t y = in.Coordinate();
+        WithinBudget("LineTo", [&] { canvas.LineTo(x, y); });
         break;
+      }
       case 5: {
         canvas.Brush.Color = in.Word() & 0xFFFFFF;
         drawn.insert(canvas.Brush.Color);
@@ -72,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         rect.Top = in.Coordinate();
         rect.Right = in.Coordinate();
         rect.Bottom = in.Coordinate();
-        canvas.FillRect(rect);
+        WithinBudget("FillRect", [&] { canvas.FillRect(rect); });
         break;
       }
     }

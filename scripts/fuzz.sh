@@ -15,7 +15,7 @@ cmake --build "$build" -j"$(nproc)" ${1:+--target "$@"}
 
 targets=("$@")
 if ((${#targets[@]} == 0)); then
-  targets=(fuzz_number_text fuzz_line_raster)
+  targets=(fuzz_number_text fuzz_line_raster fuzz_plane_redraw)
 fi
 
 mkdir -p "$build/artifacts"

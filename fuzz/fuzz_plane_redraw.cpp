@@ -1,0 +1,121 @@
+// Bytes as the plane's three coefficients (any finite doubles, bit for bit:
+// denormals and values at the double limit included), its hidden flags and
+// its size; then one full repaint. The repaint must complete or raise one of
+// the plane's errors: a range error, an invalid operation or a floating-point
+// overflow. Besides the sanitizers it checks that
+//  - coefficients small enough that no point can leave the 32-bit pixel
+//    range always give a complete repaint;
+//  - a complete repaint holds only the colours the plane draws with.
+#include <QApplication>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "plane/zahyoukei2.h"
+#include "platform/errors.h"
+
+namespace {
+
+// Reads the input front to back; zeros once it is used up.
+class Reader {
+ public:
+  Reader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+  std::uint8_t Byte() { return pos_ < size_ ? data_[pos_++] : 0; }
+  double Double() {
+    std::uint64_t bits = 0;
+    for (int i = 0; i < 8; ++i) bits = (bits << 8) | Byte();
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+  }
+
+ private:
+  const std::uint8_t* data_;
+  std::size_t size_;
+  std::size_t pos_ = 0;
+};
+
+[[noreturn]] void Fail(const char* what, const TZahyoukei2& plane) {
+  std::fprintf(stderr, "%s: a=%a b=%a c=%a on %dx%d\n", what, plane.Coef[1], plane.Coef[2],
+               plane.Coef[3], plane.width(), plane.height());
+  std::abort();
+}
+
+// Whether every point a repaint can map stays well inside 32 bits: f is
+// bounded by |a|x² + |b||x| + |c| over the sampled x (up to one step past
+// either edge), h by the larger of that and 1, and g and the pen's edge
+// moves by the band of 100 and the extents.
+bool AlwaysInRange(const TZahyoukei2& plane) {
+  const long double x = std::max(std::fabs(plane.XMin), std::fabs(plane.XMax)) + 1.0L;
+  const long double f = std::fabs(static_cast<long double>(plane.Coef[1])) * x * x +
+                        std::fabs(static_cast<long double>(plane.Coef[2])) * x +
+                        std::fabs(static_cast<long double>(plane.Coef[3]));
+  const long double y = std::max({f, 100.0L, std::fabs(static_cast<long double>(plane.YMin)) + 2,
+                                  std::fabs(static_cast<long double>(plane.YMax)) + 2});
+  const long double reach =
+      plane.Scale * std::max(x, y) + std::max(std::abs(plane.OriginX), std::abs(plane.OriginY));
+  return reach < 2e9L;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", /*overwrite=*/0);
+  // Lives for the whole run; the planes are widgets.
+  static QApplication* application = new QApplication(*argc, *argv);
+  (void)application;
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  Reader in(data, size);
+  const double a = in.Double();
+  const double b = in.Double();
+  const double c = in.Double();
+  if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c)) return 0;
+  const std::uint8_t hidden = in.Byte();
+  // Mostly the program's own size; now and then a small, odd one.
+  int width = 854;
+  int height = 520;
+  if (const std::uint8_t shape = in.Byte(); shape >= 192) {
+    width = 1 + in.Byte() % 64;
+    height = 1 + in.Byte() % 64;
+  }
+
+  TZahyoukei2 plane;
+  plane.resize(width, height);
+  plane.SetOrigin(width / 2, height / 2, 50);
+  plane.Coef[1] = a;
+  plane.Coef[2] = b;
+  plane.Coef[3] = c;
+  for (int t = 1; t <= 3; ++t) plane.Hidden[t] = (hidden >> (t - 1)) & 1;
+
+  try {
+    plane.Redraw();
+  } catch (const RangeError&) {
+    if (AlwaysInRange(plane)) Fail("range error for modest coefficients", plane);
+    return 0;
+  } catch (const InvalidOpError&) {
+    if (AlwaysInRange(plane)) Fail("invalid operation for modest coefficients", plane);
+    return 0;
+  } catch (const OverflowError&) {
+    if (AlwaysInRange(plane)) Fail("overflow for modest coefficients", plane);
+    return 0;
+  } catch (...) {
+    Fail("an error the plane never raises", plane);
+  }
+
+  const TBitmap& bitmap = plane.Picture();
+  const std::uint32_t* bits = bitmap.Bits();
+  const std::uint32_t drawn[] = {TBitmap::ToStored(clWhite), TBitmap::ToStored(clGray),
+                                 TBitmap::ToStored(clBlack), TBitmap::ToStored(clBlue),
+                                 TBitmap::ToStored(clRed),   TBitmap::ToStored(clLime)};
+  for (int i = 0; i < bitmap.Width() * bitmap.Height(); ++i) {
+    if (std::find(std::begin(drawn), std::end(drawn), bits[i]) == std::end(drawn))
+      Fail("a colour the plane never draws with", plane);
+  }
+  return 0;
+}
