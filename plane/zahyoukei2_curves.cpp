@@ -1,5 +1,8 @@
 // The three curves f, g = 1/f and h = +-sqrt(f), and the full repaint.
 #include <cmath>
+#include <cstddef>
+#include <exception>
+#include <vector>
 
 #include "plane/zahyoukei2.h"
 #include "platform/checked_math.h"
@@ -45,40 +48,100 @@ double TZahyoukei2::EvalH(double x) const {
 
 namespace {
 
+// Moves and draws a curve's sample points, as MoveToXY and LineToXY do. A
+// point that lands on the pixel where the previous line already ended adds
+// nothing to the picture and is skipped: at one sample every tenth of a pixel
+// that is most of them, and a repaint runs on every animation tick.
+class CurveTracer {
+ public:
+  explicit CurveTracer(TZahyoukei2& plane) : plane_(plane), canvas_(plane.Canvas()) {}
+
+  void MoveTo(double x, double y) {
+    const TPoint p = plane_.WorldToPixel(x, y);
+    canvas_.MoveTo(p.X, p.Y);
+    lineEnded_ = false;
+  }
+
+  void LineTo(double x, double y) {
+    const TPoint p = plane_.WorldToPixel(x, y);
+    if (lineEnded_ && p == lineEnd_) return;
+    canvas_.LineTo(p.X, p.Y);
+    lineEnd_ = p;
+    lineEnded_ = true;
+  }
+
+ private:
+  const TZahyoukei2& plane_;
+  TCanvas& canvas_;
+  TPoint lineEnd_;
+  bool lineEnded_ = false;
+};
+
 // f and g share one drawing rule; only the function and the step differ.
 template <typename Eval>
 void PlotBanded(TZahyoukei2& plane, double step, Eval eval) {
+  CurveTracer pen(plane);
   double x = plane.XMin;
-  plane.MoveToXY(x, eval(x));  // the first point is not held to the band
+  pen.MoveTo(x, eval(x));  // the first point is not held to the band
   const double below = plane.YMin - kBand;
   const double above = plane.YMax + kBand;
   do {
     x = x + step;
     const double y = eval(x);
     if (y < below) {
-      plane.MoveToXY(x, plane.YMin);
+      pen.MoveTo(x, plane.YMin);
     } else if (y <= above) {
-      plane.LineToXY(x, y);
+      pen.LineTo(x, y);
     } else {
-      plane.MoveToXY(x, plane.YMax);
+      pen.MoveTo(x, plane.YMax);
     }
   } while (!(x >= plane.XMax));
 }
 
+// The sample points of h, which its two branches share: x from XMin on in
+// steps of 1/512, up to the first x at or beyond XMax, and EvalH(x) at each.
+// Computing them once halves the evaluations. An evaluation that fails ends
+// the samples, and its error is kept for the branch that reaches that point.
+struct RootSamples {
+  std::vector<double> x;
+  std::vector<double> h;
+  std::exception_ptr failure;
+};
+
+RootSamples SampleRoot(const TZahyoukei2& plane) {
+  RootSamples samples;
+  const auto expected = static_cast<std::size_t>((plane.XMax - plane.XMin) / kStepH) + 2;
+  samples.x.reserve(expected);
+  samples.h.reserve(expected);
+  try {
+    double x = plane.XMin;
+    samples.h.push_back(plane.EvalH(x));
+    samples.x.push_back(x);
+    do {
+      x = x + kStepH;
+      samples.h.push_back(plane.EvalH(x));
+      samples.x.push_back(x);
+    } while (!(x >= plane.XMax));
+  } catch (...) {
+    samples.failure = std::current_exception();
+  }
+  return samples;
+}
+
 // One branch of h; sign is +1 for the upper and -1 for the lower branch.
 // Where f < 0 the pen rests on the x-axis.
-void PlotRootBranch(TZahyoukei2& plane, double sign) {
-  double x = plane.XMin;
-  plane.MoveToXY(x, sign * plane.EvalH(x));
-  do {
-    x = x + kStepH;
-    const double y = plane.EvalH(x);
+void PlotRootBranch(TZahyoukei2& plane, const RootSamples& samples, double sign) {
+  CurveTracer pen(plane);
+  if (!samples.h.empty()) pen.MoveTo(samples.x[0], sign * samples.h[0]);
+  for (std::size_t i = 1; i < samples.h.size(); ++i) {
+    const double y = samples.h[i];
     if (y >= 0) {
-      plane.LineToXY(x, sign * y);
+      pen.LineTo(samples.x[i], sign * y);
     } else {
-      plane.MoveToXY(x, 0);
+      pen.MoveTo(samples.x[i], 0);
     }
-  } while (!(x >= plane.XMax));
+  }
+  if (samples.failure) std::rethrow_exception(samples.failure);
 }
 
 }  // namespace
@@ -101,8 +164,9 @@ void TZahyoukei2::PlotH() {
   if (Hidden[3]) return;
   Canvas().Pen.Width = 2;
   Canvas().Pen.Color = clLime;
-  PlotRootBranch(*this, +1);
-  PlotRootBranch(*this, -1);
+  const RootSamples samples = SampleRoot(*this);
+  PlotRootBranch(*this, samples, +1);
+  PlotRootBranch(*this, samples, -1);
 }
 
 void TZahyoukei2::Redraw() {

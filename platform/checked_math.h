@@ -7,8 +7,9 @@
 // instead of wrapping or turning into infinities.
 namespace checked {
 
-// The general case of RoundToInt32, out of line.
-std::int32_t RoundToInt32Slow(long double value);
+// The general case of RoundToInt32: out of line and cold, so that the fast
+// path stays small enough to inline into every drawing call.
+[[gnu::cold, gnu::noinline]] std::int32_t RoundToInt32Slow(long double value);
 
 // Rounds a double to nearest, ties to even, with the same errors as the
 // extended version below. Inline with a fast path: every drawn point passes

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "plane/zahyoukei2.h"
 #include "platform/errors.h"
@@ -180,5 +184,105 @@ INSTANTIATE_TEST_SUITE_P(Plane, FailingRepaints,
                                            // f is 0 at both edges and huge between: f and g stay on
                                            // their band, but h is not held to one.
                                            FailingRepaint{-1e14, 0, 1e14 * 8.54 * 8.54, "range"}));
+
+}  // namespace
+
+namespace {
+
+// The drawing rules of the repaint, followed point by point through the
+// plane's public primitives with nothing shared or skipped.
+void PlainRedraw(TZahyoukei2& plane) {
+  plane.ClearPlane(clWhite);
+  plane.DrawGrid();
+  auto banded = [&](int index, TColor color, double step, auto eval) {
+    if (plane.Hidden[index]) return;
+    plane.Canvas().Pen.Width = 2;
+    plane.Canvas().Pen.Color = color;
+    double x = plane.XMin;
+    plane.MoveToXY(x, eval(x));
+    do {
+      x = x + step;
+      const double y = eval(x);
+      if (y < plane.YMin - 2) {
+        plane.MoveToXY(x, plane.YMin);
+      } else if (y <= plane.YMax + 2) {
+        plane.LineToXY(x, y);
+      } else {
+        plane.MoveToXY(x, plane.YMax);
+      }
+    } while (!(x >= plane.XMax));
+  };
+  banded(1, clBlue, 1.0 / 64, [&](double x) { return plane.EvalF(x); });
+  banded(2, clRed, 1.0 / 128, [&](double x) { return plane.EvalG(x); });
+  if (plane.Hidden[3]) return;
+  plane.Canvas().Pen.Width = 2;
+  plane.Canvas().Pen.Color = clLime;
+  for (double sign : {1.0, -1.0}) {
+    double x = plane.XMin;
+    plane.MoveToXY(x, sign * plane.EvalH(x));
+    do {
+      x = x + 1.0 / 512;
+      const double y = plane.EvalH(x);
+      if (y >= 0) {
+        plane.LineToXY(x, sign * y);
+      } else {
+        plane.MoveToXY(x, 0);
+      }
+    } while (!(x >= plane.XMax));
+  }
+}
+
+// What a drawing call left: the error it raised, if any, and the pixels.
+struct Outcome {
+  std::string error;
+  std::vector<std::uint32_t> pixels;
+  TPoint pen;
+};
+
+template <typename Draw>
+Outcome Drawn(TZahyoukei2& plane, Draw draw) {
+  Outcome outcome;
+  try {
+    draw(plane);
+  } catch (const AppError& e) {
+    outcome.error = e.Message();
+  }
+  const TBitmap& b = plane.Picture();
+  outcome.pixels.assign(b.Bits(), b.Bits() + b.Width() * b.Height());
+  outcome.pen = plane.Canvas().PenPos();
+  return outcome;
+}
+
+TEST(PlaneRepaint, DrawsExactlyWhatThePlainRulesGive) {
+  const struct {
+    double a, b, c;
+    bool hideG;
+  } cases[] = {
+      {1, 1, 1, false},     {1, 0, -1, false},
+      {2, 0, 0, false},     {0, 0, 0, false},
+      {-0.5, 1, 3, false},  {0.3, -2, 0.01, true},
+      {1e8, 0, 0, false},   {-1e14, 0, 1e14 * 8.54 * 8.54, false},
+      {1e308, 0, 0, false},
+  };
+  for (const auto& c : cases) {
+    auto make = [&] {
+      auto plane = std::make_unique<TZahyoukei2>();
+      plane->resize(854, 520);
+      plane->SetOrigin(427, 260, 50);
+      plane->Coef[1] = c.a;
+      plane->Coef[2] = c.b;
+      plane->Coef[3] = c.c;
+      plane->Hidden[2] = c.hideG;
+      return plane;
+    };
+    const auto fast = make();
+    const auto plain = make();
+    const Outcome drawn = Drawn(*fast, [](TZahyoukei2& p) { p.Redraw(); });
+    const Outcome expected = Drawn(*plain, PlainRedraw);
+    EXPECT_EQ(drawn.error, expected.error) << c.a << " " << c.b << " " << c.c;
+    EXPECT_TRUE(drawn.pixels == expected.pixels) << c.a << " " << c.b << " " << c.c;
+    EXPECT_EQ(drawn.pen, expected.pen) << c.a << " " << c.b << " " << c.c;
+  }
+}
 
 }  // namespace
