@@ -11,6 +11,7 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xdotool xclip x11-apps imagemagick
   clang libclang-rt-14-dev
+  dpkg-dev file desktop-file-utils appstream libxml2-utils
 )
 
 missing=()
