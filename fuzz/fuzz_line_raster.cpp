@@ -9,9 +9,12 @@
 // invisible part too would take seconds for the 2^32-pixel lines drawn
 // here. So each drawing call gets a budget of CPU time (of this thread, so
 // other processes on a busy machine do not count) far above the first and
-// far below the second.
+// far below the second. A busy virtual machine may still bill a stall of
+// its own to the thread now and then, so a call over budget is repeated (it
+// draws the same pixels again) and fails only when it overruns every time.
 #include <time.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -56,15 +59,19 @@ std::int64_t CpuNanos() {
 
 constexpr std::int64_t kBudgetNanos = 20'000'000;
 
-// Runs one drawing call and aborts when it overran the budget.
+// Runs a drawing call that may be repeated, and aborts when it overran the
+// budget on each of a few runs.
 template <typename Call>
 void WithinBudget(const char* what, Call call) {
-  const std::int64_t start = CpuNanos();
-  call();
-  const std::int64_t spent = CpuNanos() - start;
-  if (spent > kBudgetNanos) {
-    std::fprintf(stderr, "%s took %lld us of CPU time\n", what,
-                 static_cast<long long>(spent / 1000));
+  std::int64_t least = INT64_MAX;
+  for (int run = 0; run < 3 && least > kBudgetNanos; ++run) {
+    const std::int64_t start = CpuNanos();
+    call();
+    least = std::min(least, CpuNanos() - start);
+  }
+  if (least > kBudgetNanos) {
+    std::fprintf(stderr, "%s took at least %lld us of CPU time\n", what,
+                 static_cast<long long>(least / 1000));
     std::abort();
   }
 }
@@ -96,7 +103,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case 4: {
         const std::int32_t x = in.Coordinate();
         const std::int32_t y = in.Coordinate();
-        WithinBudget("LineTo", [&] { canvas.LineTo(x, y); });
+        const TPoint from = canvas.PenPos();
+        WithinBudget("LineTo", [&] {
+          canvas.MoveTo(from.X, from.Y);
+          canvas.LineTo(x, y);
+        });
         break;
       }
       case 5: {

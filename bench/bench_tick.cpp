@@ -1,0 +1,96 @@
+// The cost of one animation tick through the window, beside the plane's own
+// repaint in the same run. A tick is the timer's handler as the timer calls
+// it: the recurrence, rewriting the three edits, the repaint and handing the
+// bitmap to the widget (scheduling its update). The window, shown at its
+// design size on the offscreen platform, then paints outside the timed part,
+// as the screen would take the picture after the handler has returned;
+// BM_TickAndPaint times that paint too.
+//
+// Both benchmarks step a through the same swing (a full sweep is about 400
+// ticks), so they repaint the same pictures.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <cstdlib>
+#include <vector>
+
+#include "plane/zahyoukei2.h"
+#include "platform/application.h"
+#include "window/form_zahyou.h"
+
+namespace {
+
+struct Window {
+  TFormZahyou* form = nullptr;
+  TZahyoukei2* plane = nullptr;
+  std::vector<double> swing;  // a after each tick of one full sweep and more
+};
+
+Window* window = nullptr;
+
+void Tick() {
+  TApplication::Instance().HandleEvent(window->form->Timer->OnTimer, window->form->Timer);
+}
+
+void BM_Redraw(benchmark::State& state) {
+  TZahyoukei2& plane = *window->plane;
+  std::size_t next = 0;
+  for (auto _ : state) {
+    plane.Coef[1] = window->swing[next];
+    next = (next + 1) % window->swing.size();
+    plane.Redraw();
+    benchmark::DoNotOptimize(plane.Picture().Bits());
+    benchmark::ClobberMemory();
+    state.PauseTiming();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_Redraw);
+
+void BM_Tick(benchmark::State& state) {
+  for (auto _ : state) {
+    Tick();
+    benchmark::ClobberMemory();
+    state.PauseTiming();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_Tick);
+
+void BM_TickAndPaint(benchmark::State& state) {
+  for (auto _ : state) {
+    Tick();
+    QCoreApplication::processEvents();
+  }
+}
+BENCHMARK(BM_TickAndPaint);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", /*overwrite=*/0);
+  TApplication application(argc, argv);
+  Window w;
+  w.form = &application.CreateForm<TFormZahyou>();
+  w.plane = w.form->findChild<TZahyoukei2*>();
+  w.form->Show();
+  QCoreApplication::processEvents();
+  // Animate a from the edits' start values (a = b = c = 1), with the ticks
+  // driven here rather than by the timer.
+  w.form->EditAFDblClick(w.form->EditAF);
+  w.form->Timer->SetEnabled(false);
+  window = &w;
+  for (int i = 0; i < 420; ++i) {
+    Tick();
+    w.swing.push_back(w.plane->Coef[1]);
+  }
+  QCoreApplication::processEvents();
+
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
