@@ -1,13 +1,14 @@
 // The cost of one animation tick through the window, beside the plane's own
 // repaint in the same run. A tick is the timer's handler as the timer calls
 // it: the recurrence, rewriting the three edits, the repaint and handing the
-// bitmap to the widget (scheduling its update). The window, shown at its
-// design size on the offscreen platform, then paints outside the timed part,
-// as the screen would take the picture after the handler has returned;
-// BM_TickAndPaint times that paint too.
+// bitmap to the widget (scheduling its update). The window is shown at its
+// design size on the offscreen platform.
 //
-// Both benchmarks step a through the same swing (a full sweep is about 400
-// ticks), so they repaint the same pictures.
+// BM_Tick and BM_Redraw leave the paint out, as the tick itself does: the
+// screen takes the picture after the handler has returned. BM_TickAndPaint
+// lets Qt paint the window after each tick as well, as the running program
+// does. All of them step a through the same swing (a full sweep is about 400
+// ticks), so they draw the same pictures.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -32,18 +33,18 @@ void Tick() {
   TApplication::Instance().HandleEvent(window->form->Timer->OnTimer, window->form->Timer);
 }
 
+// One step of a along the recorded swing, and the plane's repaint.
+void Redraw() {
+  static std::size_t next = 0;
+  window->plane->Coef[1] = window->swing[next];
+  next = (next + 1) % window->swing.size();
+  window->plane->Redraw();
+}
+
 void BM_Redraw(benchmark::State& state) {
-  TZahyoukei2& plane = *window->plane;
-  std::size_t next = 0;
   for (auto _ : state) {
-    plane.Coef[1] = window->swing[next];
-    next = (next + 1) % window->swing.size();
-    plane.Redraw();
-    benchmark::DoNotOptimize(plane.Picture().Bits());
+    Redraw();
     benchmark::ClobberMemory();
-    state.PauseTiming();
-    QCoreApplication::processEvents();
-    state.ResumeTiming();
   }
 }
 BENCHMARK(BM_Redraw);
@@ -52,9 +53,6 @@ void BM_Tick(benchmark::State& state) {
   for (auto _ : state) {
     Tick();
     benchmark::ClobberMemory();
-    state.PauseTiming();
-    QCoreApplication::processEvents();
-    state.ResumeTiming();
   }
 }
 BENCHMARK(BM_Tick);
