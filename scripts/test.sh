@@ -23,10 +23,7 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZAHYOU_SANITIZE=ON \
   -DZAHYOU_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$root/build-asan" -j"$jobs"
-# real_window is left out here: it drives the program through an X server
-# with fixed waits, which the sanitizers' slowdown would outrun, and the
-# program's own code runs under the sanitizers in every other test.
-(cd "$root/build-asan" && ctest --output-on-failure -j"$jobs" -E '^real_window$')
+(cd "$root/build-asan" && ctest --output-on-failure -j"$jobs")
 
 echo "== Fuzzing, ${FUZZ_SECONDS:=30}s per target"
 "$root/scripts/fuzz.sh" "$FUZZ_SECONDS"
