@@ -18,7 +18,7 @@ fail() {
 # A free display number, chosen by Xvfb itself.
 exec 3< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>"$out/xvfb.log")
 read -r -t 20 display <&3 || fail "Xvfb did not start"
-xvfb_pid=$(pgrep -n -f "Xvfb -displayfd") || true
+xvfb_pid=$!  # this run's own server, not the newest one on the machine
 export DISPLAY=":$display"
 app_pid=
 cleanup() {
@@ -76,11 +76,20 @@ text=$(edit_text 125 22)
 
 # Double-click EditBF: b starts moving and the picture with it.
 xdotool mousemove $((X + 217)) $((Y + 22)) click --repeat 2 --delay 80 1
+# Shots half a second apart until two differ: a busy machine may hold the
+# first ticks back for a while.
 sleep 0.5
 shot animating1
-sleep 0.5
-shot animating2
-[[ $(plane_sum animating1) != $(plane_sum animating2) ]] || fail "the picture does not move"
+moved=
+for _ in 1 2 3 4 5 6 7 8 9 10; do
+  sleep 0.5
+  shot animating2
+  if [[ $(plane_sum animating1) != $(plane_sum animating2) ]]; then
+    moved=yes
+    break
+  fi
+done
+[[ -n $moved ]] || fail "the picture does not move"
 text=$(edit_text 217 22)
 [[ $text != " 1.00" ]] || fail "EditBF does not change while animating"
 
