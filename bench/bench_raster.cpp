@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/plain_fill.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 
@@ -118,16 +119,6 @@ void DrawGrid(TCanvas& canvas) {
   canvas.LineTo(kWidth, kOriginY);
 }
 
-void BM_PlainFill(benchmark::State& state) {
-  std::vector<std::uint32_t> buffer(kWidth * kHeight);
-  std::uint32_t value = 0xFFFFFFFF;
-  for (auto _ : state) {
-    std::fill(buffer.begin(), buffer.end(), value);
-    benchmark::DoNotOptimize(buffer.data());
-    benchmark::ClobberMemory();
-    value ^= 1;
-  }
-}
 BENCHMARK(BM_PlainFill);
 
 void BM_FillRectWhole(benchmark::State& state) {

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "bench/plain_fill.h"
 #include "plane/zahyoukei2.h"
 
 namespace {
@@ -16,16 +17,6 @@ namespace {
 constexpr int kWidth = 854;
 constexpr int kHeight = 520;
 
-void BM_PlainFill(benchmark::State& state) {
-  std::vector<std::uint32_t> buffer(kWidth * kHeight);
-  std::uint32_t value = 0xFFFFFFFF;
-  for (auto _ : state) {
-    std::fill(buffer.begin(), buffer.end(), value);
-    benchmark::DoNotOptimize(buffer.data());
-    benchmark::ClobberMemory();
-    value ^= 1;
-  }
-}
 BENCHMARK(BM_PlainFill);
 
 void BM_Redraw(benchmark::State& state) {
