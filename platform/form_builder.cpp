@@ -12,8 +12,8 @@
 
 namespace {
 
-void Require(bool condition, const TControlSpec& spec, const char* what) {
-  if (!condition) throw std::logic_error(spec.Name.toStdString() + ": " + what);
+void Require(bool condition, const TControlDescription& row, const char* what) {
+  if (!condition) throw std::logic_error(row.Name.toStdString() + ": " + what);
 }
 
 // Where a control stands in the tab order of its parent.
@@ -29,11 +29,11 @@ class Builder {
   Builder(TForm& form, const THandlerLookup& handlerNamed)
       : form_(form), handlerNamed_(handlerNamed) {}
 
-  void Add(const TControlSpec& spec) {
-    QWidget& parent = ParentOf(spec);
+  void Add(const TControlDescription& row) {
+    QWidget& parent = ParentOf(row);
     QObject* made =
-        spec.Kind == TControlKind::Timer ? MakeTimer(spec, parent) : MakeVisual(spec, parent);
-    made->setObjectName(spec.Name);
+        row.Kind == TControlKind::Timer ? MakeTimer(row, parent) : MakeVisual(row, parent);
+    made->setObjectName(row.Name);
   }
 
   // The focusable controls in tab order.
@@ -44,10 +44,10 @@ class Builder {
   }
 
  private:
-  QWidget& ParentOf(const TControlSpec& spec) {
-    if (spec.Parent.isEmpty()) return form_;
-    const auto found = widgets_.find(spec.Parent);
-    Require(found != widgets_.end(), spec, "parent not declared before it");
+  QWidget& ParentOf(const TControlDescription& row) {
+    if (row.Parent.isEmpty()) return form_;
+    const auto found = widgets_.find(row.Parent);
+    Require(found != widgets_.end(), row, "parent not declared before it");
     return *found->second;
   }
 
@@ -55,55 +55,55 @@ class Builder {
     return name.isEmpty() ? TNotifyEvent{} : handlerNamed_(name);
   }
 
-  QObject* MakeTimer(const TControlSpec& spec, QWidget& parent) {
-    Require(spec.OnClick.isEmpty() && spec.OnDblClick.isEmpty(), spec, "a timer only has OnTimer");
-    Require(spec.AccessibleName.isEmpty() && spec.AccessibleDescription.isEmpty(), spec,
+  QObject* MakeTimer(const TControlDescription& row, QWidget& parent) {
+    Require(row.OnClick.isEmpty() && row.OnDblClick.isEmpty(), row, "a timer only has OnTimer");
+    Require(row.AccessibleName.isEmpty() && row.AccessibleDescription.isEmpty(), row,
             "a timer is not seen, so it has no accessible texts");
     auto* timer = new TTimer(&parent);
-    timer->Tag = spec.Tag;
-    timer->SetInterval(spec.Interval);
-    timer->SetEnabled(spec.Enabled);
-    timer->OnTimer = Handler(spec.OnTimer);
+    timer->Tag = row.Tag;
+    timer->SetInterval(row.Interval);
+    timer->SetEnabled(row.Enabled);
+    timer->OnTimer = Handler(row.OnTimer);
     return timer;
   }
 
-  QObject* MakeVisual(const TControlSpec& spec, QWidget& parent) {
-    Require(spec.OnTimer.isEmpty(), spec, "only a timer has OnTimer");
+  QObject* MakeVisual(const TControlDescription& row, QWidget& parent) {
+    Require(row.OnTimer.isEmpty(), row, "only a timer has OnTimer");
     QWidget* widget = nullptr;
     TControl* control = nullptr;
-    switch (spec.Kind) {
+    switch (row.Kind) {
       case TControlKind::Panel: {
-        Require(spec.OnDblClick.isEmpty(), spec, "a panel has no OnDblClick");
+        Require(row.OnDblClick.isEmpty(), row, "a panel has no OnDblClick");
         auto* panel = new TPanel(&parent);
-        panel->SetCaption(spec.Caption);
-        panel->SetAlignment(spec.Alignment);
-        panel->OnClick = Handler(spec.OnClick);
+        panel->SetCaption(row.Caption);
+        panel->SetAlignment(row.Alignment);
+        panel->OnClick = Handler(row.OnClick);
         widget = panel;
         control = panel;
         break;
       }
       case TControlKind::Button: {
-        Require(spec.OnDblClick.isEmpty(), spec, "a button has no OnDblClick");
+        Require(row.OnDblClick.isEmpty(), row, "a button has no OnDblClick");
         auto* button = new TButton(&parent);
-        button->SetCaption(spec.Caption);
-        button->OnClick = Handler(spec.OnClick);
+        button->SetCaption(row.Caption);
+        button->OnClick = Handler(row.OnClick);
         widget = button;
         control = button;
         break;
       }
       case TControlKind::Edit: {
-        Require(spec.OnClick.isEmpty(), spec, "an edit has no OnClick");
+        Require(row.OnClick.isEmpty(), row, "an edit has no OnClick");
         auto* edit = new TEdit(&parent);
-        edit->SetText(spec.Caption);
-        edit->OnDblClick = Handler(spec.OnDblClick);
+        edit->SetText(row.Caption);
+        edit->OnDblClick = Handler(row.OnDblClick);
         widget = edit;
         control = edit;
         break;
       }
       case TControlKind::Label: {
-        Require(spec.OnClick.isEmpty() && spec.OnDblClick.isEmpty(), spec, "a label has no events");
+        Require(row.OnClick.isEmpty() && row.OnDblClick.isEmpty(), row, "a label has no events");
         auto* label = new TLabel(&parent);
-        label->SetCaption(spec.Caption);
+        label->SetCaption(row.Caption);
         widget = label;
         control = label;
         break;
@@ -111,17 +111,17 @@ class Builder {
       case TControlKind::Timer:
         break;
     }
-    control->Tag = spec.Tag;
-    if (spec.Font) control->SetFont(*spec.Font);
-    if (spec.Color) control->SetColor(*spec.Color);
-    widget->setEnabled(spec.Enabled);
-    if (!spec.AccessibleName.isEmpty()) widget->setAccessibleName(spec.AccessibleName);
-    if (!spec.AccessibleDescription.isEmpty())
-      widget->setAccessibleDescription(spec.AccessibleDescription);
-    control->SetBounds(spec.Bounds.x(), spec.Bounds.y(), spec.Bounds.width(), spec.Bounds.height());
-    control->SetAlign(spec.Align);
-    if (spec.TabOrder) tabStops_.push_back({&parent, *spec.TabOrder, tabStops_.size(), widget});
-    widgets_[spec.Name] = widget;
+    control->Tag = row.Tag;
+    if (row.Font) control->SetFont(*row.Font);
+    if (row.Color) control->SetColor(*row.Color);
+    widget->setEnabled(row.Enabled);
+    if (!row.AccessibleName.isEmpty()) widget->setAccessibleName(row.AccessibleName);
+    if (!row.AccessibleDescription.isEmpty())
+      widget->setAccessibleDescription(row.AccessibleDescription);
+    control->SetBounds(row.Bounds.x(), row.Bounds.y(), row.Bounds.width(), row.Bounds.height());
+    control->SetAlign(row.Align);
+    if (row.TabOrder) tabStops_.push_back({&parent, *row.TabOrder, tabStops_.size(), widget});
+    widgets_[row.Name] = widget;
     return widget;
   }
 
@@ -146,19 +146,21 @@ class Builder {
 
 }  // namespace
 
-void BuildForm(TForm& form, const TFormSpec& spec, const THandlerLookup& handlerNamed) {
-  form.SetCaption(spec.Caption);
-  form.SetColor(spec.Color);
+void BuildForm(TForm& form, const TFormDescription& description,
+               const THandlerLookup& handlerNamed) {
+  form.SetCaption(description.Caption);
+  form.SetColor(description.Color);
   // Before the controls, which inherit the form's font.
-  form.SetFont(spec.Font);
-  form.OnCreate = spec.OnCreate.isEmpty() ? TNotifyEvent{} : handlerNamed(spec.OnCreate);
+  form.SetFont(description.Font);
+  form.OnCreate =
+      description.OnCreate.isEmpty() ? TNotifyEvent{} : handlerNamed(description.OnCreate);
 
   Builder builder(form, handlerNamed);
-  for (const TControlSpec& control : spec.Controls) builder.Add(control);
+  for (const TControlDescription& control : description.Controls) builder.Add(control);
 
   const std::vector<QWidget*> chain = builder.TabChain();
   for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
   if (!chain.empty()) chain.front()->setFocus();
 
-  form.SetClientSize(spec.ClientWidth, spec.ClientHeight);
+  form.SetClientSize(description.ClientWidth, description.ClientHeight);
 }

@@ -5,17 +5,18 @@
 
 #include "platform/component.h"
 #include "platform/form.h"
-#include "platform/form_spec.h"
+#include "platform/form_description.h"
 
 // The form's method for a handler name; throws std::logic_error for a name
 // it does not have.
 using THandlerLookup = std::function<TNotifyEvent(const QString& name)>;
 
-// Gives form the properties and controls of spec, each control owned by its
-// parent, named after its spec and given its accessible texts. Then chains
+// Gives form the properties and controls of description, each control owned
+// by its parent, named as its row names it and given its accessible texts. Then chains
 // the keyboard focus through the controls in tab order (depth first, each
 // parent's children by their tab order), gives the first of them the focus,
-// sets the client size and lays the controls out. A spec that names an
+// sets the client size and lays the controls out. A row that names an
 // unknown parent, or an event the kind of control does not have, is a
 // std::logic_error.
-void BuildForm(TForm& form, const TFormSpec& spec, const THandlerLookup& handlerNamed);
+void BuildForm(TForm& form, const TFormDescription& description,
+               const THandlerLookup& handlerNamed);

@@ -242,16 +242,16 @@ TEST_F(PlatformQt, AccessKeysAndEnterPressEnabledButtonsAtOnce) {
 }
 
 TEST_F(PlatformQt, FocusFollowsTheTabOrdersDepthFirstAndSkipsPanels) {
-  TFormSpec spec{.Caption = "tab", .ClientWidth = 300, .ClientHeight = 200};
+  TFormDescription description{.Caption = "tab", .ClientWidth = 300, .ClientHeight = 200};
   using K = TControlKind;
-  spec.Controls = {
+  description.Controls = {
       {.Name = "Late", .Kind = K::Panel, .Bounds = {0, 100, 300, 50}, .TabOrder = 1},
       {.Name = "c", .Kind = K::Button, .Parent = "Late", .Bounds = {5, 5, 60, 25}, .TabOrder = 0},
       {.Name = "Early", .Kind = K::Panel, .Bounds = {0, 0, 300, 50}, .TabOrder = 0},
       {.Name = "b", .Kind = K::Edit, .Parent = "Early", .Bounds = {70, 5, 60, 21}, .TabOrder = 1},
       {.Name = "a", .Kind = K::Button, .Parent = "Early", .Bounds = {5, 5, 60, 25}, .TabOrder = 0},
   };
-  BuildForm(form, spec, [](const QString&) { return TNotifyEvent{}; });
+  BuildForm(form, description, [](const QString&) { return TNotifyEvent{}; });
   ShowActive();
   for (const char* expected : {"a", "b", "c", "a"}) {
     EXPECT_EQ(QApplication::focusWidget(), form.findChild<QWidget*>(expected)) << expected;
@@ -259,18 +259,18 @@ TEST_F(PlatformQt, FocusFollowsTheTabOrdersDepthFirstAndSkipsPanels) {
   }
 }
 
-TEST_F(PlatformQt, ASpecTheBuilderCannotHonourIsAProgrammingError) {
+TEST_F(PlatformQt, ADescriptionTheBuilderCannotHonourIsAProgrammingError) {
   using K = TControlKind;
-  const TControlSpec wrong[] = {
+  const TControlDescription wrong[] = {
       {.Name = "orphan", .Kind = K::Button, .Parent = "Nowhere"},
       {.Name = "button", .Kind = K::Button, .OnDblClick = "Handler"},
       {.Name = "label", .Kind = K::Label, .OnClick = "Handler"},
       {.Name = "panel", .Kind = K::Panel, .OnTimer = "Handler"},
   };
-  for (const TControlSpec& control : wrong) {
+  for (const TControlDescription& control : wrong) {
     TForm scratch;
-    const TFormSpec spec{.Caption = "x", .Controls = {control}};
-    EXPECT_THROW(BuildForm(scratch, spec, [](const QString&) { return TNotifyEvent{}; }),
+    const TFormDescription description{.Caption = "x", .Controls = {control}};
+    EXPECT_THROW(BuildForm(scratch, description, [](const QString&) { return TNotifyEvent{}; }),
                  std::logic_error)
         << control.Name.toStdString();
   }

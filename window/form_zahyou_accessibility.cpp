@@ -19,8 +19,8 @@ void Redescribe(QWidget& widget, const QString& description) {
 }
 
 QString LayoutName(const QWidget& control) {
-  for (const TControlSpec& spec : FormZahyouLayout().Controls)
-    if (spec.Name == control.objectName()) return spec.AccessibleName;
+  for (const TControlDescription& row : FormZahyouLayout().Controls)
+    if (row.Name == control.objectName()) return row.AccessibleName;
   return {};
 }
 

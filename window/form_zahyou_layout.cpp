@@ -24,7 +24,7 @@ QString CoefficientDescription(const QString& term) {
 const QString kGothic = QStringLiteral("ＭＳ ゴシック");
 constexpr TColor kFunctionPanelColor = 16772863;  // RGB(255, 238, 255)
 
-TFormSpec Layout() {
+TFormDescription Layout() {
   using K = TControlKind;
   const TFont coefficientFont{kGothic, -13, true, clBlue};
   return {
@@ -191,7 +191,7 @@ TFormSpec Layout() {
 
 }  // namespace
 
-const TFormSpec& FormZahyouLayout() {
-  static const TFormSpec layout = Layout();
+const TFormDescription& FormZahyouLayout() {
+  static const TFormDescription layout = Layout();
   return layout;
 }

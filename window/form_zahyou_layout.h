@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/form_spec.h"
+#include "platform/form_description.h"
 
 // The main window as data: its properties, and every control in declaration
 // order with its bounds at 96 dpi, captions, colours, fonts, tags, tab
 // orders and handlers.
-const TFormSpec& FormZahyouLayout();
+const TFormDescription& FormZahyouLayout();

@@ -16,7 +16,7 @@
 
 enum class TControlKind { Panel, Button, Edit, Label, Timer };
 
-struct TControlSpec {
+struct TControlDescription {
   QString Name{};  // also the control's objectName
   TControlKind Kind = TControlKind::Panel;
   QString Parent{};  // a control declared earlier; empty for the form
@@ -39,12 +39,12 @@ struct TControlSpec {
   QString AccessibleDescription{};
 };
 
-struct TFormSpec {
+struct TFormDescription {
   QString Caption{};
   int ClientWidth = 0;
   int ClientHeight = 0;
   TColor Color = clBtnFace;
   TFont Font{};
   QString OnCreate{};
-  std::vector<TControlSpec> Controls{};
+  std::vector<TControlDescription> Controls{};
 };
