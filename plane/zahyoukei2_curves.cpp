@@ -48,10 +48,9 @@ double TZahyoukei2::EvalH(double x) const {
 
 namespace {
 
-// Moves and draws a curve's sample points, as MoveToXY and LineToXY do. A
-// point that lands on the pixel where the previous line already ended adds
-// nothing to the picture and is skipped: at one sample every tenth of a pixel
-// that is most of them, and a repaint runs on every animation tick.
+// Moves and draws a curve's sample points, as MoveToXY and LineToXY do, on
+// the canvas it takes once: a repaint maps some twenty thousand points, and
+// the canvas itself passes over those that only repeat the last stamp.
 class CurveTracer {
  public:
   explicit CurveTracer(TZahyoukei2& plane) : plane_(plane), canvas_(plane.Canvas()) {}
@@ -59,22 +58,16 @@ class CurveTracer {
   void MoveTo(double x, double y) {
     const TPoint p = plane_.WorldToPixel(x, y);
     canvas_.MoveTo(p.X, p.Y);
-    lineEnded_ = false;
   }
 
   void LineTo(double x, double y) {
     const TPoint p = plane_.WorldToPixel(x, y);
-    if (lineEnded_ && p == lineEnd_) return;
     canvas_.LineTo(p.X, p.Y);
-    lineEnd_ = p;
-    lineEnded_ = true;
   }
 
  private:
   const TZahyoukei2& plane_;
   TCanvas& canvas_;
-  TPoint lineEnd_;
-  bool lineEnded_ = false;
 };
 
 // f and g share one drawing rule; only the function and the step differ.

@@ -30,8 +30,9 @@ class TBitmap {
 
   // Converts between TColor and the stored word.
   static constexpr std::uint32_t ToStored(TColor c) {
-    return 0xFF000000u | (std::uint32_t{RedOf(c)} << 16) | (std::uint32_t{GreenOf(c)} << 8) |
-           BlueOf(c);
+    // The byte swap turns 0x00BBGGRR into 0xRRGGBB00: three instructions on
+    // the path of every drawn segment.
+    return (__builtin_bswap32(c) >> 8) | 0xFF000000u;
   }
   static constexpr TColor FromStored(std::uint32_t word) {
     return RGBColor((word >> 16) & 0xFF, (word >> 8) & 0xFF, word & 0xFF);

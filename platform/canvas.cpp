@@ -9,13 +9,6 @@
 
 namespace {
 
-// TBitmap::ToStored in three instructions: the byte swap turns 0x00BBGGRR
-// into 0xRRGGBB00.
-constexpr std::uint32_t StoredWord(TColor color) {
-  return (__builtin_bswap32(color) >> 8) | 0xFF000000u;
-}
-static_assert(StoredWord(0xAB123456u) == TBitmap::ToStored(0xAB123456u));
-
 // Out of line, so that the common case in LineTo stays small.
 [[gnu::noinline]] void DrawLine(TBitmap& bitmap, const TPen& pen, std::int32_t x0, std::int32_t y0,
                                 std::int32_t x1, std::int32_t y1) {
@@ -25,7 +18,7 @@ static_assert(StoredWord(0xAB123456u) == TBitmap::ToStored(0xAB123456u));
 
 }  // namespace
 
-void TCanvas::LineTo(std::int32_t x, std::int32_t y) {
+void TCanvas::DrawTo(std::int32_t x, std::int32_t y) {
   // One coordinate at a time: reading both at once, just after they were
   // stored one by one, stalls on store forwarding for longer than a short
   // segment takes to draw.
@@ -34,19 +27,13 @@ void TCanvas::LineTo(std::int32_t x, std::int32_t y) {
   penPos_.X = x;
   penPos_.Y = y;
   // A repaint draws some 20,000 curve segments of width 2, nearly all of
-  // them 0 or 1 pixel long; those take the short way, and more than half of
-  // them repeat the stamp that the previous one left.
+  // them 0 or 1 pixel long; those take the short way.
   if (Pen.Width == 2 && Pen.Style == TPenStyle::psSolid) {
-    const std::uint32_t word = StoredWord(Pen.Color);
-    if (x == x0 && y == y0 && stampValid_ && stampWord_ == word && stampPos_.X == x &&
-        stampPos_.Y == y) {
-      return;
-    }
     if (LineRaster(bitmap_.Bits(), bitmap_.Width(), bitmap_.Height())
-            .DrawShortWide(x0, y0, x, y, word)) {
+            .DrawShortWide(x0, y0, x, y, TBitmap::ToStored(Pen.Color))) {
       stampPos_.X = x;
       stampPos_.Y = y;
-      stampWord_ = word;
+      stampColor_ = Pen.Color;
       stampValid_ = true;
       return;
     }

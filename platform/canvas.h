@@ -39,7 +39,12 @@ class TCanvas {
   void MoveTo(std::int32_t x, std::int32_t y) { penPos_ = {x, y}; }
   // Draws from the pen position to (x, y), both end pixels included, and
   // leaves the pen at (x, y).
-  void LineTo(std::int32_t x, std::int32_t y);
+  void LineTo(std::int32_t x, std::int32_t y) {
+    // Inline, as a curve sampled more finely than its pixels asks again and
+    // again for the stamp its last short segment just drew; that adds nothing.
+    if (x == penPos_.X && y == penPos_.Y && RepeatsLastStamp()) return;
+    DrawTo(x, y);
+  }
   // Fills the part of rect that lies on the bitmap with the brush colour.
   void FillRect(const TRect& rect);
   // The whole bitmap.
@@ -47,13 +52,18 @@ class TCanvas {
   TPoint PenPos() const { return penPos_; }
 
  private:
+  bool RepeatsLastStamp() const {
+    return stampValid_ && stampPos_ == penPos_ && stampColor_ == Pen.Color && Pen.Width == 2 &&
+           Pen.Style == TPenStyle::psSolid;
+  }
+  void DrawTo(std::int32_t x, std::int32_t y);
+
   TBitmap& bitmap_;
   TPoint penPos_;
-  // The end of the last short segment of width 2 and its pixel word, while
-  // nothing else has drawn since. A curve sampled more finely than its
-  // pixels asks for that same stamp again and again, and only the canvas
-  // writes the pixels, so such a request can be skipped.
+  // The end of the last short segment of width 2 and its colour, while
+  // nothing else has drawn since. Only the canvas writes the pixels, so a
+  // request for that same stamp again can be skipped.
   TPoint stampPos_;
-  std::uint32_t stampWord_ = 0;
+  TColor stampColor_ = 0;
   bool stampValid_ = false;
 };
