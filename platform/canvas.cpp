@@ -18,28 +18,36 @@ namespace {
 
 }  // namespace
 
-void TCanvas::DrawTo(std::int32_t x, std::int32_t y) {
+void TCanvas::LinesTo(std::span<const TPoint> points) {
+  // A repaint draws some thousands of curve segments of width 2, nearly all
+  // of them 0 or 1 pixel long; those take the short way, with the pen kept
+  // in registers from one to the next.
+  const bool wide = Pen.Width == 2 && Pen.Style == TPenStyle::psSolid;
+  const LineRaster raster(bitmap_.Bits(), bitmap_.Width(), bitmap_.Height());
+  const std::uint32_t word = TBitmap::ToStored(Pen.Color);
   // One coordinate at a time: reading both at once, just after they were
   // stored one by one, stalls on store forwarding for longer than a short
   // segment takes to draw.
-  const std::int32_t x0 = penPos_.X;
-  const std::int32_t y0 = penPos_.Y;
-  penPos_.X = x;
-  penPos_.Y = y;
-  // A repaint draws some 20,000 curve segments of width 2, nearly all of
-  // them 0 or 1 pixel long; those take the short way.
-  if (Pen.Width == 2 && Pen.Style == TPenStyle::psSolid) {
-    if (LineRaster(bitmap_.Bits(), bitmap_.Width(), bitmap_.Height())
-            .DrawShortWide(x0, y0, x, y, TBitmap::ToStored(Pen.Color))) {
-      stampPos_.X = x;
-      stampPos_.Y = y;
-      stampColor_ = Pen.Color;
-      stampValid_ = true;
-      return;
+  TPoint pos;
+  pos.X = penPos_.X;
+  pos.Y = penPos_.Y;
+  // Whether this pen's stamp is already at the pen position.
+  bool stamped = wide && stampValid_ && stampPos_ == pos && stampColor_ == Pen.Color;
+  for (const TPoint& p : points) {
+    if (stamped && p == pos) continue;  // only that stamp again
+    if (wide && raster.DrawShortWide(pos.X, pos.Y, p.X, p.Y, word, stamped)) {
+      stamped = true;
+    } else {
+      DrawLine(bitmap_, Pen, pos.X, pos.Y, p.X, p.Y);
+      stamped = false;
     }
+    pos = p;
   }
-  stampValid_ = false;
-  DrawLine(bitmap_, Pen, x0, y0, x, y);
+  penPos_.X = pos.X;
+  penPos_.Y = pos.Y;
+  stampPos_ = pos;
+  stampColor_ = Pen.Color;
+  stampValid_ = stamped;
 }
 
 void TCanvas::FillRect(const TRect& rect) {

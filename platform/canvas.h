@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "platform/color.h"
 #include "platform/point.h"
@@ -43,8 +44,12 @@ class TCanvas {
     // Inline, as a curve sampled more finely than its pixels asks again and
     // again for the stamp its last short segment just drew; that adds nothing.
     if (x == penPos_.X && y == penPos_.Y && RepeatsLastStamp()) return;
-    DrawTo(x, y);
+    const TPoint end{x, y};
+    LinesTo({&end, 1});
   }
+  // LineTo each of points in turn: the same pixels and pen, at a fraction of
+  // the cost per point for the many short segments of a plotted curve.
+  void LinesTo(std::span<const TPoint> points);
   // Fills the part of rect that lies on the bitmap with the brush colour.
   void FillRect(const TRect& rect);
   // The whole bitmap.
@@ -56,7 +61,6 @@ class TCanvas {
     return stampValid_ && stampPos_ == penPos_ && stampColor_ == Pen.Color && Pen.Width == 2 &&
            Pen.Style == TPenStyle::psSolid;
   }
-  void DrawTo(std::int32_t x, std::int32_t y);
 
   TBitmap& bitmap_;
   TPoint penPos_;

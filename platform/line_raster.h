@@ -24,26 +24,31 @@ class LineRaster {
             bool dotted, std::uint32_t word) const;
 
   // The bulk of a plotted curve: a solid segment of pen width 2 and at most
-  // one step, lying well inside the buffer or missing it altogether. Draws
-  // such a segment and returns true; returns false, drawing nothing, for
-  // anything else. Small enough to inline into the caller.
+  // one step, whose stamps lie well inside the buffer or miss it
+  // altogether. Draws such a segment and returns true; returns false,
+  // drawing nothing, for anything else. startDrawn says that the stamp at
+  // (x0, y0) is already there in this colour, or lies wholly off the
+  // buffer, as the end of the segment before; then only the end's stamp
+  // counts. Small enough to inline into the caller.
   bool DrawShortWide(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
-                     std::uint32_t word) const {
-    // With at most one step, the stamps lie inside when the larger end
-    // coordinate plus the reach does. Unsigned compares test both bounds at
-    // once, and 64 bits keep x + 1 from wrapping round.
-    const auto ux0 = static_cast<std::uint32_t>(x0);
-    const auto ux1 = static_cast<std::uint32_t>(x1);
-    const auto uy0 = static_cast<std::uint32_t>(y0);
-    const auto uy1 = static_cast<std::uint32_t>(y1);
-    const bool oneStep = ux1 - ux0 + 1 <= 2 && uy1 - uy0 + 1 <= 2;
-    const bool inside = std::uint64_t{std::max(ux0, ux1)} + 1 < std::uint64_t(width_) &&
-                        std::uint64_t{std::max(uy0, uy1)} + 1 < std::uint64_t(height_);
-    if (oneStep && inside) [[likely]] {
+                     std::uint32_t word, bool startDrawn) const {
+    // Unsigned differences test both directions at once.
+    const bool oneStep = static_cast<std::uint32_t>(x1) - static_cast<std::uint32_t>(x0) + 1 <= 2 &&
+                         static_cast<std::uint32_t>(y1) - static_cast<std::uint32_t>(y0) + 1 <= 2;
+    if (oneStep) [[likely]] {
       // The path is just the two end points.
-      Stamp2(x0, y0, word);
-      Stamp2(x1, y1, word);
-      return true;
+      if (startDrawn) {
+        if (StampInside(x1, y1)) [[likely]] {
+          Stamp2(x1, y1, word);
+          return true;
+        }
+        return StampOff(x1, y1);
+      }
+      if (StampInside(x0, y0) && StampInside(x1, y1)) {
+        Stamp2(x0, y0, word);
+        Stamp2(x1, y1, word);
+        return true;
+      }
     }
     // The stamp reaches one pixel right and down.
     return std::max(x0, x1) < -1 || std::min(x0, x1) >= width_ || std::max(y0, y1) < -1 ||
@@ -51,6 +56,17 @@ class LineRaster {
   }
 
  private:
+  // Whether the 2 x 2 stamp at (x, y) lies wholly inside the buffer.
+  // Unsigned compares test both bounds at once, and 64 bits keep x + 1 from
+  // wrapping round.
+  bool StampInside(std::int32_t x, std::int32_t y) const {
+    return std::uint64_t{static_cast<std::uint32_t>(x)} + 1 < std::uint64_t(width_) &&
+           std::uint64_t{static_cast<std::uint32_t>(y)} + 1 < std::uint64_t(height_);
+  }
+  // Whether it misses the buffer altogether.
+  bool StampOff(std::int32_t x, std::int32_t y) const {
+    return x < -1 || x >= width_ || y < -1 || y >= height_;
+  }
   void Stamp2(int x, int y, std::uint32_t word) const {
     std::uint32_t* p = bits_ + static_cast<std::ptrdiff_t>(y) * width_ + x;
     p[0] = word;

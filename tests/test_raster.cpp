@@ -407,6 +407,69 @@ TEST(LineTo, RepeatedPointIsDrawnAfterOtherDrawing) {
   }
 }
 
+// A plotted curve is a long chain of short segments, and the canvas stamps
+// only the far end of each once the chain runs. Chains that wander on and
+// off a small bitmap, change colour and jump or move in between must leave
+// what drawing every segment in full leaves, whether the points go to
+// LineTo one by one or to LinesTo in runs.
+TEST(LineTo, ChainsOfSegmentsMatchDrawingEachInFull) {
+  constexpr int kW = 7, kH = 6;
+  std::mt19937 random(2024);
+  auto coordinate = [&](int size) {
+    return std::uniform_int_distribution<int>(-3, size + 2)(random);
+  };
+  for (int trial = 0; trial < 400; ++trial) {
+    TBitmap single(kW, kH);
+    TBitmap runs(kW, kH);
+    std::vector<TColor> expected(kW * kH, clWhite);
+    std::vector<TPoint> run;
+    TColor color = kInk;
+    TPoint pen{coordinate(kW), coordinate(kH)};
+    for (TBitmap* b : {&single, &runs}) {
+      b->Canvas().Pen.Width = 2;
+      b->Canvas().Pen.Color = color;
+      b->Canvas().MoveTo(pen.X, pen.Y);
+    }
+    auto flush = [&] {
+      runs.Canvas().LinesTo(run);
+      run.clear();
+    };
+    for (int step = 0; step < 60; ++step) {
+      const int action = std::uniform_int_distribution<int>(0, 19)(random);
+      if (action == 0) {  // move elsewhere
+        flush();
+        pen = {coordinate(kW), coordinate(kH)};
+        single.Canvas().MoveTo(pen.X, pen.Y);
+        runs.Canvas().MoveTo(pen.X, pen.Y);
+        continue;
+      }
+      if (action == 1) {  // change colour
+        flush();
+        color = color == kInk ? clBlue : kInk;
+        single.Canvas().Pen.Color = color;
+        runs.Canvas().Pen.Color = color;
+        continue;
+      }
+      TPoint next{coordinate(kW), coordinate(kH)};  // a jump
+      if (action > 2) {                             // mostly a step of at most one pixel, or none
+        next = {pen.X + std::uniform_int_distribution<int>(-1, 1)(random),
+                pen.Y + std::uniform_int_distribution<int>(-1, 1)(random)};
+      }
+      const std::vector<TColor> segment = Reference(kW, kH, {pen.X, pen.Y, next.X, next.Y, 2});
+      for (std::size_t i = 0; i < segment.size(); ++i) {
+        if (segment[i] == kInk) expected[i] = color;
+      }
+      single.Canvas().LineTo(next.X, next.Y);
+      run.push_back(next);
+      pen = next;
+    }
+    flush();
+    ASSERT_EQ(Pixels(single), expected) << "trial " << trial;
+    ASSERT_EQ(Pixels(runs), expected) << "trial " << trial;
+    EXPECT_EQ(runs.Canvas().PenPos(), pen);
+  }
+}
+
 TEST(LineTo, AbsurdPenWidthFloodsTheBitmap) {
   for (const int width : {kMax, 1'000'000}) {
     EXPECT_EQ(Drawn(30, 20, {kMin, 10, kMax, 10, width}), std::vector<TColor>(600, kInk));
