@@ -5,7 +5,9 @@
 // overflow. Besides the sanitizers it checks that
 //  - coefficients small enough that no point can leave the 32-bit pixel
 //    range always give a complete repaint;
-//  - a complete repaint holds only the colours the plane draws with.
+//  - a complete repaint holds only the colours the plane draws with;
+//  - the repaint leaves the same pixels and pen, and stops with the same
+//    error, as the drawing rules followed point by point.
 #include <QApplication>
 #include <algorithm>
 #include <cmath>
@@ -16,6 +18,7 @@
 
 #include "plane/zahyoukei2.h"
 #include "platform/errors.h"
+#include "tests/plain_redraw.h"
 
 namespace {
 
@@ -60,6 +63,23 @@ bool AlwaysInRange(const TZahyoukei2& plane) {
   return reach < 2e9L;
 }
 
+// Runs a repaint; the name of the error it raised, or null.
+template <typename Draw>
+const char* Repaint(TZahyoukei2& plane, Draw draw) {
+  try {
+    draw(plane);
+  } catch (const RangeError&) {
+    return "range";
+  } catch (const InvalidOpError&) {
+    return "invalid";
+  } catch (const OverflowError&) {
+    return "overflow";
+  } catch (...) {
+    Fail("an error the plane never raises", plane);
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -80,40 +100,50 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Mostly the program's own size; now and then a small, odd one.
   int width = 854;
   int height = 520;
+  int originX = 427;
+  int originY = 260;
+  int scale = 50;
   if (const std::uint8_t shape = in.Byte(); shape >= 192) {
+    // A small surface with the origin anywhere near it, at any scale.
     width = 1 + in.Byte() % 64;
     height = 1 + in.Byte() % 64;
+    originX = in.Byte() - 96;
+    originY = in.Byte() - 96;
+    scale = 10 + in.Byte() * 4;
   }
 
+  auto make = [&](TZahyoukei2& plane) {
+    plane.resize(width, height);
+    plane.SetOrigin(originX, originY, scale);
+    plane.Coef[1] = a;
+    plane.Coef[2] = b;
+    plane.Coef[3] = c;
+    for (int t = 1; t <= 3; ++t) plane.Hidden[t] = (hidden >> (t - 1)) & 1;
+  };
   TZahyoukei2 plane;
-  plane.resize(width, height);
-  plane.SetOrigin(width / 2, height / 2, 50);
-  plane.Coef[1] = a;
-  plane.Coef[2] = b;
-  plane.Coef[3] = c;
-  for (int t = 1; t <= 3; ++t) plane.Hidden[t] = (hidden >> (t - 1)) & 1;
+  make(plane);
+  TZahyoukei2 plain;
+  make(plain);
 
-  try {
-    plane.Redraw();
-  } catch (const RangeError&) {
-    if (AlwaysInRange(plane)) Fail("range error for modest coefficients", plane);
-    return 0;
-  } catch (const InvalidOpError&) {
-    if (AlwaysInRange(plane)) Fail("invalid operation for modest coefficients", plane);
-    return 0;
-  } catch (const OverflowError&) {
-    if (AlwaysInRange(plane)) Fail("overflow for modest coefficients", plane);
-    return 0;
-  } catch (...) {
-    Fail("an error the plane never raises", plane);
-  }
-
+  const char* raised = Repaint(plane, [](TZahyoukei2& p) { p.Redraw(); });
+  const char* expected = Repaint(plain, PlainRedraw);
+  if (raised != expected) Fail("not the error of the drawing rules", plane);
   const TBitmap& bitmap = plane.Picture();
   const std::uint32_t* bits = bitmap.Bits();
+  const int count = bitmap.Width() * bitmap.Height();
+  if (!std::equal(bits, bits + count, plain.Picture().Bits()) ||
+      plane.Canvas().PenPos() != plain.Canvas().PenPos()) {
+    Fail("not the picture of the drawing rules", plane);
+  }
+  if (raised != nullptr) {
+    if (AlwaysInRange(plane)) Fail("an error for modest coefficients", plane);
+    return 0;
+  }
+
   const std::uint32_t drawn[] = {TBitmap::ToStored(clWhite), TBitmap::ToStored(clGray),
                                  TBitmap::ToStored(clBlack), TBitmap::ToStored(clBlue),
                                  TBitmap::ToStored(clRed),   TBitmap::ToStored(clLime)};
-  for (int i = 0; i < bitmap.Width() * bitmap.Height(); ++i) {
+  for (int i = 0; i < count; ++i) {
     if (std::find(std::begin(drawn), std::end(drawn), bits[i]) == std::end(drawn))
       Fail("a colour the plane never draws with", plane);
   }

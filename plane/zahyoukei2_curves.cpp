@@ -1,9 +1,20 @@
 // The three curves f, g = 1/f and h = +-sqrt(f), and the full repaint.
+//
+// Each curve is drawn one of two ways, with the same pixels, pen and errors:
+// in bulk (banded_pixels, root_pixels) when bounds show that no sample can
+// raise an error, which is nearly always; otherwise point by point, exactly
+// as the drawing rules read, so that an error stops the curve where they
+// say and what was drawn before it stays.
 #include <cmath>
 #include <cstddef>
 #include <exception>
+#include <span>
 #include <vector>
 
+#include "plane/banded_pixels.h"
+#include "plane/curve_formulas.h"
+#include "plane/root_pixels.h"
+#include "plane/sample_positions.h"
 #include "plane/zahyoukei2.h"
 #include "platform/checked_math.h"
 
@@ -12,45 +23,9 @@ namespace {
 constexpr double kStepF = 1.0 / 64;
 constexpr double kStepG = 1.0 / 128;
 constexpr double kStepH = 1.0 / 512;
-// Points this far beyond the top or bottom edge are still joined by lines;
-// further out the pen only moves along the edge.
-constexpr double kBand = 2;
-// EvalG's guard: below this |f| the reciprocal is pinned to +-100.
-constexpr double kGuardF = 0.01;
-constexpr double kGuardG = 100;
-// EvalH's marker for "f has no real square root here".
-constexpr double kNoRoot = -0.001;
-
-}  // namespace
-
-double TZahyoukei2::EvalF(double x) const {
-  const double a = Coef[1];
-  const double b = Coef[2];
-  const double c = Coef[3];
-  const double f = (a * x + b) * x + c;
-  if (std::isfinite(f)) return f;
-  // An intermediate overflowed in double. Extended precision decides whether
-  // the result itself lies beyond the double range.
-  const long double wide = (static_cast<long double>(a) * x + b) * x + c;
-  return checked::ToDouble(wide);
-}
-
-double TZahyoukei2::EvalG(double x) const {
-  const double v = EvalF(x);
-  if (std::fabs(v) < kGuardF) return v > 0 ? kGuardG : -kGuardG;
-  return 1 / v;
-}
-
-double TZahyoukei2::EvalH(double x) const {
-  const double v = EvalF(x);
-  return v >= 0 ? std::sqrt(v) : kNoRoot;
-}
-
-namespace {
 
 // Moves and draws a curve's sample points, as MoveToXY and LineToXY do, on
-// the canvas it takes once: a repaint maps some twenty thousand points, and
-// the canvas itself passes over those that only repeat the last stamp.
+// the canvas it takes once.
 class CurveTracer {
  public:
   explicit CurveTracer(TZahyoukei2& plane) : plane_(plane), canvas_(plane.Canvas()) {}
@@ -70,96 +45,120 @@ class CurveTracer {
   TCanvas& canvas_;
 };
 
-// f and g share one drawing rule; only the function and the step differ.
+// f or g point by point; only the function differs.
 template <typename Eval>
-void PlotBanded(TZahyoukei2& plane, double step, Eval eval) {
+void PlotBandedPointwise(TZahyoukei2& plane, std::span<const double> xs, Eval eval) {
   CurveTracer pen(plane);
-  double x = plane.XMin;
-  pen.MoveTo(x, eval(x));  // the first point is not held to the band
-  const double below = plane.YMin - kBand;
-  const double above = plane.YMax + kBand;
-  do {
-    x = x + step;
-    const double y = eval(x);
+  pen.MoveTo(xs[0], eval(xs[0]));  // the first point is not held to the band
+  const double below = plane.YMin - curves::kBand;
+  const double above = plane.YMax + curves::kBand;
+  for (std::size_t i = 1; i < xs.size(); ++i) {
+    const double y = eval(xs[i]);
     if (y < below) {
-      pen.MoveTo(x, plane.YMin);
+      pen.MoveTo(xs[i], plane.YMin);
     } else if (y <= above) {
-      pen.LineTo(x, y);
+      pen.LineTo(xs[i], y);
     } else {
-      pen.MoveTo(x, plane.YMax);
+      pen.MoveTo(xs[i], plane.YMax);
     }
-  } while (!(x >= plane.XMax));
+  }
 }
 
-// The sample points of h, which its two branches share: x from XMin on in
-// steps of 1/512, up to the first x at or beyond XMax, and EvalH(x) at each.
-// Computing them once halves the evaluations. An evaluation that fails ends
-// the samples, and its error is kept for the branch that reaches that point.
-struct RootSamples {
-  std::vector<double> x;
+void PlotBanded(TZahyoukei2& plane, curves::BandedCurve curve, double step) {
+  const curves::SampleArray<double> xs = curves::SamplePositions(plane.XMin, plane.XMax, step);
+  curves::BandedPixels pixels;
+  if (pixels.Map(plane, curve, xs)) {
+    pixels.Draw(plane.Canvas());
+  } else if (curve == curves::BandedCurve::kF) {
+    PlotBandedPointwise(plane, xs, [&](double x) { return plane.EvalF(x); });
+  } else {
+    PlotBandedPointwise(plane, xs, [&](double x) { return plane.EvalG(x); });
+  }
+}
+
+// h at each sample position, shared by both branches. An evaluation that
+// fails ends the values, and its error is kept for the branch that reaches
+// that point.
+struct RootValues {
   std::vector<double> h;
   std::exception_ptr failure;
 };
 
-RootSamples SampleRoot(const TZahyoukei2& plane) {
-  RootSamples samples;
-  const auto expected = static_cast<std::size_t>((plane.XMax - plane.XMin) / kStepH) + 2;
-  samples.x.reserve(expected);
-  samples.h.reserve(expected);
+RootValues EvaluateRoot(const TZahyoukei2& plane, std::span<const double> xs) {
+  RootValues values;
+  values.h.reserve(xs.size());
   try {
-    double x = plane.XMin;
-    samples.h.push_back(plane.EvalH(x));
-    samples.x.push_back(x);
-    do {
-      x = x + kStepH;
-      samples.h.push_back(plane.EvalH(x));
-      samples.x.push_back(x);
-    } while (!(x >= plane.XMax));
+    for (const double x : xs) values.h.push_back(plane.EvalH(x));
   } catch (...) {
-    samples.failure = std::current_exception();
+    values.failure = std::current_exception();
   }
-  return samples;
+  return values;
 }
 
-// One branch of h; sign is +1 for the upper and -1 for the lower branch.
-// Where f < 0 the pen rests on the x-axis.
-void PlotRootBranch(TZahyoukei2& plane, const RootSamples& samples, double sign) {
+// One branch of h point by point; sign is +1 for the upper and -1 for the
+// lower branch. Where f < 0 the pen rests on the x-axis.
+void PlotRootBranchPointwise(TZahyoukei2& plane, std::span<const double> xs,
+                             const RootValues& values, double sign) {
   CurveTracer pen(plane);
-  if (!samples.h.empty()) pen.MoveTo(samples.x[0], sign * samples.h[0]);
-  for (std::size_t i = 1; i < samples.h.size(); ++i) {
-    const double y = samples.h[i];
+  if (!values.h.empty()) pen.MoveTo(xs[0], sign * values.h[0]);
+  for (std::size_t i = 1; i < values.h.size(); ++i) {
+    const double y = values.h[i];
     if (y >= 0) {
-      pen.LineTo(samples.x[i], sign * y);
+      pen.LineTo(xs[i], sign * y);
     } else {
-      pen.MoveTo(samples.x[i], 0);
+      pen.MoveTo(xs[i], 0);
     }
   }
-  if (samples.failure) std::rethrow_exception(samples.failure);
+  if (values.failure) std::rethrow_exception(values.failure);
 }
 
 }  // namespace
+
+double TZahyoukei2::EvalF(double x) const {
+  const double a = Coef[1];
+  const double b = Coef[2];
+  const double c = Coef[3];
+  const double f = curves::Quadratic(a, b, c, x);
+  if (std::isfinite(f)) return f;
+  // An intermediate overflowed in double. Extended precision decides whether
+  // the result itself lies beyond the double range.
+  const long double wide = (static_cast<long double>(a) * x + b) * x + c;
+  return checked::ToDouble(wide);
+}
+
+double TZahyoukei2::EvalG(double x) const { return curves::GuardedReciprocal(EvalF(x)); }
+
+double TZahyoukei2::EvalH(double x) const { return curves::RootOrMarker(EvalF(x)); }
 
 void TZahyoukei2::PlotF() {
   if (Hidden[1]) return;
   Canvas().Pen.Width = 2;
   Canvas().Pen.Color = clBlue;
-  PlotBanded(*this, kStepF, [this](double x) { return EvalF(x); });
+  PlotBanded(*this, curves::BandedCurve::kF, kStepF);
 }
 
 void TZahyoukei2::PlotG() {
   if (Hidden[2]) return;
   Canvas().Pen.Width = 2;
   Canvas().Pen.Color = clRed;
-  PlotBanded(*this, kStepG, [this](double x) { return EvalG(x); });
+  PlotBanded(*this, curves::BandedCurve::kG, kStepG);
 }
 
 void TZahyoukei2::PlotH() {
   if (Hidden[3]) return;
   Canvas().Pen.Width = 2;
   Canvas().Pen.Color = clLime;
-  const RootSamples samples = SampleRoot(*this);
-  PlotRootBranch(*this, samples, +1);
-  PlotRootBranch(*this, samples, -1);
+  // Both branches share the sample positions and the values of h.
+  const curves::SampleArray<double> xs = curves::SamplePositions(XMin, XMax, kStepH);
+  curves::RootPixels pixels;
+  if (pixels.Map(*this, xs)) {
+    pixels.DrawUpperBranch(Canvas());
+    pixels.DrawLowerBranch(Canvas());
+    return;
+  }
+  const RootValues values = EvaluateRoot(*this, xs);
+  PlotRootBranchPointwise(*this, xs, values, +1);
+  PlotRootBranchPointwise(*this, xs, values, -1);
 }
 
 void TZahyoukei2::Redraw() {

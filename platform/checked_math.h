@@ -11,17 +11,26 @@ namespace checked {
 // path stays small enough to inline into every drawing call.
 [[gnu::cold, gnu::noinline]] std::int32_t RoundToInt32Slow(long double value);
 
+// The open interval of doubles that round to a 32-bit integer.
+constexpr double kRoundsBelow = -2147483648.5;
+constexpr double kRoundsAbove = 2147483647.5;
+
+// Rounds to nearest, ties to even, a value already known to lie between
+// kRoundsBelow and kRoundsAbove. Branch-free, so loops over many values
+// vectorise.
+inline std::int32_t RoundInRangeToInt32(double value) {
+  // Adding and removing 1.5 * 2^52 rounds to an integer by the double
+  // format's own round-to-nearest-even: exact for |value| < 2^51.
+  constexpr double kShift = 6755399441055744.0;
+  const double shifted = value + kShift;
+  return static_cast<std::int32_t>(shifted - kShift);
+}
+
 // Rounds a double to nearest, ties to even, with the same errors as the
 // extended version below. Inline with a fast path: every drawn point passes
 // here twice, and a repaint draws some twenty thousand of them.
 inline std::int32_t RoundToInt32(double value) {
-  if (value > -2147483648.5 && value < 2147483647.5) {
-    // Adding and removing 1.5 * 2^52 rounds to an integer by the double
-    // format's own round-to-nearest-even: exact for |value| < 2^51.
-    constexpr double kShift = 6755399441055744.0;
-    const double shifted = value + kShift;
-    return static_cast<std::int32_t>(shifted - kShift);
-  }
+  if (value > kRoundsBelow && value < kRoundsAbove) return RoundInRangeToInt32(value);
   return RoundToInt32Slow(value);
 }
 

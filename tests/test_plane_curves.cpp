@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "plane/sample_positions.h"
 #include "plane/zahyoukei2.h"
 #include "platform/errors.h"
+#include "tests/plain_redraw.h"
 #include "tests/plane_fixture.h"
 
 namespace {
@@ -189,49 +192,6 @@ INSTANTIATE_TEST_SUITE_P(Plane, FailingRepaints,
 
 namespace {
 
-// The drawing rules of the repaint, followed point by point through the
-// plane's public primitives with nothing shared or skipped.
-void PlainRedraw(TZahyoukei2& plane) {
-  plane.ClearPlane(clWhite);
-  plane.DrawGrid();
-  auto banded = [&](int index, TColor color, double step, auto eval) {
-    if (plane.Hidden[index]) return;
-    plane.Canvas().Pen.Width = 2;
-    plane.Canvas().Pen.Color = color;
-    double x = plane.XMin;
-    plane.MoveToXY(x, eval(x));
-    do {
-      x = x + step;
-      const double y = eval(x);
-      if (y < plane.YMin - 2) {
-        plane.MoveToXY(x, plane.YMin);
-      } else if (y <= plane.YMax + 2) {
-        plane.LineToXY(x, y);
-      } else {
-        plane.MoveToXY(x, plane.YMax);
-      }
-    } while (!(x >= plane.XMax));
-  };
-  banded(1, clBlue, 1.0 / 64, [&](double x) { return plane.EvalF(x); });
-  banded(2, clRed, 1.0 / 128, [&](double x) { return plane.EvalG(x); });
-  if (plane.Hidden[3]) return;
-  plane.Canvas().Pen.Width = 2;
-  plane.Canvas().Pen.Color = clLime;
-  for (double sign : {1.0, -1.0}) {
-    double x = plane.XMin;
-    plane.MoveToXY(x, sign * plane.EvalH(x));
-    do {
-      x = x + 1.0 / 512;
-      const double y = plane.EvalH(x);
-      if (y >= 0) {
-        plane.LineToXY(x, sign * y);
-      } else {
-        plane.MoveToXY(x, 0);
-      }
-    } while (!(x >= plane.XMax));
-  }
-}
-
 // What a drawing call left: the error it raised, if any, and the pixels.
 struct Outcome {
   std::string error;
@@ -254,21 +214,50 @@ Outcome Drawn(TZahyoukei2& plane, Draw draw) {
 }
 
 TEST(PlaneRepaint, DrawsExactlyWhatThePlainRulesGive) {
+  struct Geometry {
+    int width, height, originX, originY, scale;
+  };
+  constexpr Geometry kDesign{854, 520, 427, 260, 50};
   const struct {
+    Geometry at;
     double a, b, c;
     bool hideG;
   } cases[] = {
-      {1, 1, 1, false},     {1, 0, -1, false},
-      {2, 0, 0, false},     {0, 0, 0, false},
-      {-0.5, 1, 3, false},  {0.3, -2, 0.01, true},
-      {1e8, 0, 0, false},   {-1e14, 0, 1e14 * 8.54 * 8.54, false},
-      {1e308, 0, 0, false},
+      // The design geometry: ordinary curves, roots lifting, the band, the
+      // guard of g, and coefficients up to where drawing fails.
+      {kDesign, 1, 1, 1, false},
+      {kDesign, 1, 0, -1, false},
+      {kDesign, 2, 0, 0, false},
+      {kDesign, 0, 0, 0, false},
+      {kDesign, -0.5, 1, 3, false},
+      {kDesign, 0.3, -2, 0.01, true},
+      {kDesign, 0, 0, 0.01, false},
+      {kDesign, 0, 1, 0, false},
+      // h has a root at the first two samples only, on one pixel: its one
+      // stamp is where the second sample draws a line of no length.
+      {kDesign, 0, -0.01, 3e-5 - 0.0854, false},
+      {kDesign, 5e-324, -5e-324, 1e-300, false},
+      {kDesign, 1e6, -3, 7, false},
+      {kDesign, -1e12, 1, 0, false},
+      {kDesign, 1e8, 0, 0, false},
+      {kDesign, 1e18, 0, 0, false},
+      {kDesign, -1e14, 0, 1e14 * 8.54 * 8.54, false},
+      {kDesign, 1e308, 0, 0, false},
+      {kDesign, 0, 1.7e308, 1.7e308, false},
+      // Other planes: the origin off to one side or outside, other scales,
+      // extents whose steps do not add exactly, and tiny surfaces.
+      {{854, 520, 17, 500, 50}, 0.2, -1, -3, false},
+      {{400, 300, -30, -20, 10}, 1, -20, 90, false},
+      {{400, 300, 900, 150, 13}, -0.1, -4, 2, false},
+      {{640, 480, 320, 240, 1000}, 3, 0, -0.0001, false},
+      {{640, 480, 2000000000, 240, 65535}, 1, 1, 1, false},
+      {{3, 2, 1, 1, 10}, 1, 1, 1, false},
   };
   for (const auto& c : cases) {
     auto make = [&] {
       auto plane = std::make_unique<TZahyoukei2>();
-      plane->resize(854, 520);
-      plane->SetOrigin(427, 260, 50);
+      plane->resize(c.at.width, c.at.height);
+      plane->SetOrigin(c.at.originX, c.at.originY, c.at.scale);
       plane->Coef[1] = c.a;
       plane->Coef[2] = c.b;
       plane->Coef[3] = c.c;
@@ -279,9 +268,39 @@ TEST(PlaneRepaint, DrawsExactlyWhatThePlainRulesGive) {
     const auto plain = make();
     const Outcome drawn = Drawn(*fast, [](TZahyoukei2& p) { p.Redraw(); });
     const Outcome expected = Drawn(*plain, PlainRedraw);
-    EXPECT_EQ(drawn.error, expected.error) << c.a << " " << c.b << " " << c.c;
-    EXPECT_TRUE(drawn.pixels == expected.pixels) << c.a << " " << c.b << " " << c.c;
-    EXPECT_EQ(drawn.pen, expected.pen) << c.a << " " << c.b << " " << c.c;
+    const std::string where = ::testing::PrintToString(c.a) + " " + ::testing::PrintToString(c.b) +
+                              " " + ::testing::PrintToString(c.c) + " on " +
+                              std::to_string(c.at.width) + "x" + std::to_string(c.at.height) +
+                              " origin " + std::to_string(c.at.originX) + "," +
+                              std::to_string(c.at.originY) + " scale " + std::to_string(c.at.scale);
+    EXPECT_EQ(drawn.error, expected.error) << where;
+    EXPECT_TRUE(drawn.pixels == expected.pixels) << where;
+    EXPECT_EQ(drawn.pen, expected.pen) << where;
+  }
+}
+
+// The positions a curve is sampled at are those of the loop that adds the
+// step again and again, also where the sums round.
+TEST(SamplePositions, AreThoseOfAddingTheStepAgainAndAgain) {
+  const struct {
+    double from, to, step;
+  } cases[] = {
+      {-8.54, 8.54, 1.0 / 512}, {-8.54, 8.54, 1.0 / 64}, {-0.34, 16.74, 1.0 / 128},
+      {3, 13, 1.0 / 512},       {-0.1, 0.1, 1.0 / 512},  {0, 0, 1.0 / 64},
+      {5, 5, 1.0 / 512},        {2, 1, 1.0 / 64},        {-1e6, -999999.99, 1.0 / 512},
+      {0.1, 100, 1.0 / 64},
+  };
+  for (const auto& c : cases) {
+    std::vector<double> expected;
+    double x = c.from;
+    expected.push_back(x);
+    do {
+      x = x + c.step;
+      expected.push_back(x);
+    } while (!(x >= c.to));
+    const auto xs = curves::SamplePositions(c.from, c.to, c.step);
+    EXPECT_TRUE(std::equal(xs.begin(), xs.end(), expected.begin(), expected.end()))
+        << c.from << " .. " << c.to << " by " << c.step;
   }
 }
 

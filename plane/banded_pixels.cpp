@@ -1,0 +1,76 @@
+#include "plane/banded_pixels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "plane/curve_formulas.h"
+#include "plane/pen_steps.h"
+#include "plane/sample_bounds.h"
+#include "plane/vector_clones.h"
+#include "plane/zahyoukei2.h"
+#include "platform/checked_math.h"
+
+namespace curves {
+
+namespace {
+
+// EvalF or EvalG, the band rule and WorldToPixel at each of xs.
+ZAHYOU_VECTOR_CLONES void MapBanded(const TZahyoukei2& plane, BandedCurve curve,
+                                    std::span<const double> xs, std::int32_t* column,
+                                    std::int32_t* row, std::int32_t* step) {
+  const double a = plane.Coef[1];
+  const double b = plane.Coef[2];
+  const double c = plane.Coef[3];
+  const double s = plane.Scale;
+  const double originX = plane.OriginX;
+  const double originY = plane.OriginY;
+  const double yMin = plane.YMin;
+  const double yMax = plane.YMax;
+  const bool reciprocal = curve == BandedCurve::kG;
+  const double below = yMin - kBand;
+  const double above = yMax + kBand;
+  const double* const x = xs.data();
+  for (std::size_t i = 0; i < xs.size(); ++i) {
+    const double f = Quadratic(a, b, c, x[i]);
+    const double y = reciprocal ? GuardedReciprocal(f) : f;
+    // Below the band the pen moves along the bottom edge, above it along the
+    // top edge; inside it draws.
+    const double to = y < below ? yMin : (y <= above ? y : yMax);
+    column[i] = checked::RoundInRangeToInt32(s * x[i] + originX);
+    row[i] = checked::RoundInRangeToInt32(originY - s * to);
+    // The step as a number converted like the rows: a choice between two
+    // integers on two comparisons of doubles keeps this compiler from
+    // vectorising the loop.
+    const double line = y < below ? 0.0 : (y <= above ? 1.0 : 0.0);
+    step[i] = kMove + checked::RoundInRangeToInt32(line);
+  }
+}
+
+}  // namespace
+
+bool BandedPixels::Map(const TZahyoukei2& plane, BandedCurve curve, std::span<const double> xs) {
+  // Beyond the first point, every row lies within the band.
+  const double below = plane.YMin - kBand;
+  const double above = plane.YMax + kBand;
+  if (!ColumnsFit(plane, xs) || !RowsFit(plane, std::max(std::fabs(below), std::fabs(above))) ||
+      !std::isfinite(QuadraticBound(plane, xs))) {
+    return false;
+  }
+  const double x0 = xs[0];
+  first_ = plane.WorldToPixel(x0, curve == BandedCurve::kF ? plane.EvalF(x0) : plane.EvalG(x0));
+
+  const std::size_t n = xs.size();
+  column_ = SampleArray<std::int32_t>(n);
+  row_ = SampleArray<std::int32_t>(n);
+  step_ = SampleArray<std::int32_t>(n);
+
+  MapBanded(plane, curve, xs, column_.data(), row_.data(), step_.data());
+  return true;
+}
+
+void BandedPixels::Draw(TCanvas& canvas) const {
+  DrawPenSteps(canvas, first_, column_, row_, step_);
+}
+
+}  // namespace curves

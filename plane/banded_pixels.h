@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "plane/sample_array.h"
+
+#include "platform/point.h"
+
+class TCanvas;
+class TZahyoukei2;
+
+namespace curves {
+
+// Which banded curve to map.
+enum class BandedCurve { kF, kG };
+
+// f or g mapped to pixels in bulk, for the common case that no sample can
+// raise an error: the column of each sample, and the row where the pen
+// draws to the sample or moves along the top or bottom edge. One loop,
+// which the compiler vectorises, computes what EvalF or EvalG, the band
+// rule and WorldToPixel give point by point.
+class BandedPixels {
+ public:
+  // Maps the curve at xs (ascending, at least two). Returns false, with
+  // nothing usable kept, when some sample might raise an error: then only
+  // the point-by-point way raises it where the drawing rules say. An error
+  // at the first point, which is not held to the band, is raised here, as
+  // that is where the point-by-point way raises it too.
+  bool Map(const TZahyoukei2& plane, BandedCurve curve, std::span<const double> xs);
+
+  void Draw(TCanvas& canvas) const;
+
+ private:
+  SampleArray<std::int32_t> column_;
+  SampleArray<std::int32_t> row_;
+  SampleArray<std::int32_t> step_;  // PenStep
+  TPoint first_;
+};
+
+}  // namespace curves

@@ -1,0 +1,68 @@
+#include "plane/root_pixels.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "plane/curve_formulas.h"
+#include "plane/pen_steps.h"
+#include "plane/sample_bounds.h"
+#include "plane/vector_clones.h"
+#include "plane/zahyoukei2.h"
+#include "platform/checked_math.h"
+
+namespace curves {
+
+namespace {
+
+// EvalH and WorldToPixel at each of xs, for both branches.
+ZAHYOU_VECTOR_CLONES void MapRoot(const TZahyoukei2& plane, std::span<const double> xs,
+                                  std::int32_t* column, std::int32_t* upper, std::int32_t* lower,
+                                  std::int32_t* step) {
+  const double a = plane.Coef[1];
+  const double b = plane.Coef[2];
+  const double c = plane.Coef[3];
+  const double s = plane.Scale;
+  const double originX = plane.OriginX;
+  const double originY = plane.OriginY;
+  const double* const x = xs.data();
+  for (std::size_t i = 0; i < xs.size(); ++i) {
+    const double h = RootOrMarker(Quadratic(a, b, c, x[i]));
+    // Where there is no root the pen moves to y = 0 on both branches.
+    const double y = h >= 0 ? h : 0;
+    column[i] = checked::RoundInRangeToInt32(s * x[i] + originX);
+    upper[i] = checked::RoundInRangeToInt32(originY - s * y);
+    lower[i] = checked::RoundInRangeToInt32(originY - s * -y);
+    step[i] = h >= 0 ? kLine : kMove;
+  }
+}
+
+}  // namespace
+
+bool RootPixels::Map(const TZahyoukei2& plane, std::span<const double> xs) {
+  // |h| <= sqrt(|f|), and the marker is 0.001 from the axis.
+  if (!ColumnsFit(plane, xs) || !RowsFit(plane, std::sqrt(QuadraticBound(plane, xs)) + 1)) {
+    return false;
+  }
+  const std::size_t n = xs.size();
+  column_ = SampleArray<std::int32_t>(n);
+  upper_ = SampleArray<std::int32_t>(n);
+  lower_ = SampleArray<std::int32_t>(n);
+  step_ = SampleArray<std::int32_t>(n);
+
+  MapRoot(plane, xs, column_.data(), upper_.data(), lower_.data(), step_.data());
+
+  const double h0 = plane.EvalH(xs[0]);
+  firstUpper_ = plane.WorldToPixel(xs[0], h0);
+  firstLower_ = plane.WorldToPixel(xs[0], -h0);
+  return true;
+}
+
+void RootPixels::DrawUpperBranch(TCanvas& canvas) const {
+  DrawPenSteps(canvas, firstUpper_, column_, upper_, step_);
+}
+
+void RootPixels::DrawLowerBranch(TCanvas& canvas) const {
+  DrawPenSteps(canvas, firstLower_, column_, lower_, step_);
+}
+
+}  // namespace curves
