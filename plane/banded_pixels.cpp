@@ -19,12 +19,7 @@ namespace {
 ZAHYOU_VECTOR_CLONES void MapBanded(const TZahyoukei2& plane, BandedCurve curve,
                                     std::span<const double> xs, std::int32_t* column,
                                     std::int32_t* row, std::int32_t* step) {
-  const double a = plane.Coef[1];
-  const double b = plane.Coef[2];
-  const double c = plane.Coef[3];
-  const double s = plane.Scale;
-  const double originX = plane.OriginX;
-  const double originY = plane.OriginY;
+  const CurveTerms t(plane);
   const double yMin = plane.YMin;
   const double yMax = plane.YMax;
   const bool reciprocal = curve == BandedCurve::kG;
@@ -32,13 +27,13 @@ ZAHYOU_VECTOR_CLONES void MapBanded(const TZahyoukei2& plane, BandedCurve curve,
   const double above = yMax + kBand;
   const double* const x = xs.data();
   for (std::size_t i = 0; i < xs.size(); ++i) {
-    const double f = Quadratic(a, b, c, x[i]);
+    const double f = Quadratic(t.a, t.b, t.c, x[i]);
     const double y = reciprocal ? GuardedReciprocal(f) : f;
     // Below the band the pen moves along the bottom edge, above it along the
     // top edge; inside it draws.
     const double to = y < below ? yMin : (y <= above ? y : yMax);
-    column[i] = checked::RoundInRangeToInt32(s * x[i] + originX);
-    row[i] = checked::RoundInRangeToInt32(originY - s * to);
+    column[i] = checked::RoundInRangeToInt32(t.scale * x[i] + t.originX);
+    row[i] = checked::RoundInRangeToInt32(t.originY - t.scale * to);
     // The step as a number converted like the rows: a choice between two
     // integers on two comparisons of doubles keeps this compiler from
     // vectorising the loop.

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "plane/zahyoukei2.h"
+
 // The values of the three curves, written once for both ways of drawing
 // them: the plane's EvalF, EvalG and EvalH one point at a time, and the bulk
 // loops over all samples. Branch-free (every value computed, then
@@ -16,6 +18,21 @@ constexpr double kGuardF = 0.01;
 constexpr double kGuardG = 100;
 // EvalH's marker for "f has no real square root here".
 constexpr double kNoRoot = -0.001;
+
+// The plane's numbers that the bulk loops work with, read once, so that the
+// loops see plain values.
+struct CurveTerms {
+  explicit CurveTerms(const TZahyoukei2& plane)
+      : a(plane.Coef[1]),
+        b(plane.Coef[2]),
+        c(plane.Coef[3]),
+        scale(plane.Scale),
+        originX(plane.OriginX),
+        originY(plane.OriginY) {}
+
+  double a, b, c;  // of f
+  double scale, originX, originY;
+};
 
 // f in Horner's form, in double.
 inline double Quadratic(double a, double b, double c, double x) { return (a * x + b) * x + c; }

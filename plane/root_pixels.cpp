@@ -18,20 +18,15 @@ namespace {
 ZAHYOU_VECTOR_CLONES void MapRoot(const TZahyoukei2& plane, std::span<const double> xs,
                                   std::int32_t* column, std::int32_t* upper, std::int32_t* lower,
                                   std::int32_t* step) {
-  const double a = plane.Coef[1];
-  const double b = plane.Coef[2];
-  const double c = plane.Coef[3];
-  const double s = plane.Scale;
-  const double originX = plane.OriginX;
-  const double originY = plane.OriginY;
+  const CurveTerms t(plane);
   const double* const x = xs.data();
   for (std::size_t i = 0; i < xs.size(); ++i) {
-    const double h = RootOrMarker(Quadratic(a, b, c, x[i]));
+    const double h = RootOrMarker(Quadratic(t.a, t.b, t.c, x[i]));
     // Where there is no root the pen moves to y = 0 on both branches.
     const double y = h >= 0 ? h : 0;
-    column[i] = checked::RoundInRangeToInt32(s * x[i] + originX);
-    upper[i] = checked::RoundInRangeToInt32(originY - s * y);
-    lower[i] = checked::RoundInRangeToInt32(originY - s * -y);
+    column[i] = checked::RoundInRangeToInt32(t.scale * x[i] + t.originX);
+    upper[i] = checked::RoundInRangeToInt32(t.originY - t.scale * y);
+    lower[i] = checked::RoundInRangeToInt32(t.originY - t.scale * -y);
     step[i] = h >= 0 ? kLine : kMove;
   }
 }
