@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <span>
 
+#include "plane/curve_buffers.h"
 #include "plane/curve_formulas.h"
 #include "plane/pen_steps.h"
 #include "plane/sample_bounds.h"
@@ -44,7 +47,8 @@ ZAHYOU_VECTOR_CLONES void MapBanded(const TZahyoukei2& plane, BandedCurve curve,
 
 }  // namespace
 
-bool BandedPixels::Map(const TZahyoukei2& plane, BandedCurve curve, std::span<const double> xs) {
+bool BandedPixels::Map(const TZahyoukei2& plane, BandedCurve curve) {
+  const std::span<const double> xs(buffers_.positions);
   // Beyond the first point, every row lies within the band.
   const double below = plane.YMin - kBand;
   const double above = plane.YMax + kBand;
@@ -56,16 +60,15 @@ bool BandedPixels::Map(const TZahyoukei2& plane, BandedCurve curve, std::span<co
   first_ = plane.WorldToPixel(x0, curve == BandedCurve::kF ? plane.EvalF(x0) : plane.EvalG(x0));
 
   const std::size_t n = xs.size();
-  column_ = SampleArray<std::int32_t>(n);
-  row_ = SampleArray<std::int32_t>(n);
-  step_ = SampleArray<std::int32_t>(n);
-
-  MapBanded(plane, curve, xs, column_.data(), row_.data(), step_.data());
+  buffers_.columns.Resize(n);
+  buffers_.rows.Resize(n);
+  buffers_.steps.Resize(n);
+  MapBanded(plane, curve, xs, buffers_.columns.data(), buffers_.rows.data(), buffers_.steps.data());
   return true;
 }
 
 void BandedPixels::Draw(TCanvas& canvas) const {
-  DrawPenSteps(canvas, first_, column_, row_, step_);
+  DrawPenSteps(canvas, first_, buffers_.rows, buffers_);
 }
 
 }  // namespace curves

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <cstdint>
 #include <span>
-
-#include "plane/sample_array.h"
 
 #include "platform/point.h"
 
@@ -12,6 +9,8 @@ class TZahyoukei2;
 
 namespace curves {
 
+struct CurveBuffers;
+
 // Which banded curve to map.
 enum class BandedCurve { kF, kG };
 
@@ -19,22 +18,22 @@ enum class BandedCurve { kF, kG };
 // raise an error: the column of each sample, and the row where the pen
 // draws to the sample or moves along the top or bottom edge. One loop,
 // which the compiler vectorises, computes what EvalF or EvalG, the band
-// rule and WorldToPixel give point by point.
+// rule and WorldToPixel give point by point. The pixels go in the buffers.
 class BandedPixels {
  public:
-  // Maps the curve at xs (ascending, at least two). Returns false, with
-  // nothing usable kept, when some sample might raise an error: then only
-  // the point-by-point way raises it where the drawing rules say. An error
-  // at the first point, which is not held to the band, is raised here, as
-  // that is where the point-by-point way raises it too.
-  bool Map(const TZahyoukei2& plane, BandedCurve curve, std::span<const double> xs);
+  explicit BandedPixels(CurveBuffers& buffers) : buffers_(buffers) {}
+
+  // Maps the curve at the buffers' positions (ascending, at least two).
+  // Returns false, with nothing usable kept, when some sample might raise
+  // an error: then only the point-by-point way raises it where the drawing
+  // rules say. An error at the first point, which is not held to the band,
+  // is raised here, as that is where the point-by-point way raises it too.
+  bool Map(const TZahyoukei2& plane, BandedCurve curve);
 
   void Draw(TCanvas& canvas) const;
 
  private:
-  SampleArray<std::int32_t> column_;
-  SampleArray<std::int32_t> row_;
-  SampleArray<std::int32_t> step_;  // PenStep
+  CurveBuffers& buffers_;
   TPoint first_;
 };
 

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "plane/sample_array.h"
+#include "plane/curve_buffers.h"
 #include "plane/vector_clones.h"
 #include "platform/canvas.h"
 
@@ -11,16 +11,18 @@ namespace curves {
 namespace {
 
 // The indices of the samples after the first whose step or pixel differs
-// from the sample before, in order; returns how many there are. The second
-// sample always counts, as the first point may lie elsewhere.
+// from the sample before, in order, in changed; returns how many there are.
+// The second sample always counts, as the first point may lie elsewhere.
 ZAHYOU_VECTOR_CLONES std::size_t FindChanges(std::span<const std::int32_t> columns,
                                              std::span<const std::int32_t> rows,
                                              std::span<const std::int32_t> steps,
+                                             SampleArray<std::int32_t>& differs,
                                              SampleArray<std::size_t>& changed) {
   const std::size_t n = columns.size();
+  differs.Resize(n);
+  changed.Resize(n);
   // First, for each sample, whether it differs from the one before: a
   // vectorised pass, as any difference shows in the bits of an exclusive or.
-  SampleArray<std::int32_t> differs(n);
   for (std::size_t i = 1; i < n; ++i) {
     differs[i] =
         (columns[i] ^ columns[i - 1]) | (rows[i] ^ rows[i - 1]) | (steps[i] ^ steps[i - 1]);
@@ -38,19 +40,21 @@ ZAHYOU_VECTOR_CLONES std::size_t FindChanges(std::span<const std::int32_t> colum
 
 }  // namespace
 
-void DrawPenSteps(TCanvas& canvas, TPoint first, std::span<const std::int32_t> columns,
-                  std::span<const std::int32_t> rows, std::span<const std::int32_t> steps) {
+void DrawPenSteps(TCanvas& canvas, TPoint first, std::span<const std::int32_t> rows,
+                  CurveBuffers& buffers) {
   canvas.MoveTo(first.X, first.Y);
-  const std::size_t n = columns.size();
-  if (n < 2) return;
+  const std::span<const std::int32_t> columns(buffers.columns);
+  const std::span<const std::int32_t> steps(buffers.steps);
+  if (columns.size() < 2) return;
 
   // Several samples share each pixel; only those that change something
   // matter.
-  SampleArray<std::size_t> changed(n);
-  const std::size_t count = FindChanges(columns, rows, steps, changed);
+  const std::size_t count = FindChanges(columns, rows, steps, buffers.differs, buffers.changed);
+  const SampleArray<std::size_t>& changed = buffers.changed;
 
   // Runs of lines go to the canvas together.
-  SampleArray<TPoint> run(count);
+  SampleArray<TPoint>& run = buffers.run;
+  run.Resize(count);
   std::size_t k = 0;
   while (k < count) {
     std::size_t i = changed[k++];

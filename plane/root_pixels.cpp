@@ -2,7 +2,10 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <span>
 
+#include "plane/curve_buffers.h"
 #include "plane/curve_formulas.h"
 #include "plane/pen_steps.h"
 #include "plane/sample_bounds.h"
@@ -33,18 +36,19 @@ ZAHYOU_VECTOR_CLONES void MapRoot(const TZahyoukei2& plane, std::span<const doub
 
 }  // namespace
 
-bool RootPixels::Map(const TZahyoukei2& plane, std::span<const double> xs) {
+bool RootPixels::Map(const TZahyoukei2& plane) {
+  const std::span<const double> xs(buffers_.positions);
   // |h| <= sqrt(|f|), and the marker is 0.001 from the axis.
   if (!ColumnsFit(plane, xs) || !RowsFit(plane, std::sqrt(QuadraticBound(plane, xs)) + 1)) {
     return false;
   }
   const std::size_t n = xs.size();
-  column_ = SampleArray<std::int32_t>(n);
-  upper_ = SampleArray<std::int32_t>(n);
-  lower_ = SampleArray<std::int32_t>(n);
-  step_ = SampleArray<std::int32_t>(n);
-
-  MapRoot(plane, xs, column_.data(), upper_.data(), lower_.data(), step_.data());
+  buffers_.columns.Resize(n);
+  buffers_.rows.Resize(n);
+  buffers_.lower.Resize(n);
+  buffers_.steps.Resize(n);
+  MapRoot(plane, xs, buffers_.columns.data(), buffers_.rows.data(), buffers_.lower.data(),
+          buffers_.steps.data());
 
   const double h0 = plane.EvalH(xs[0]);
   firstUpper_ = plane.WorldToPixel(xs[0], h0);
@@ -53,11 +57,11 @@ bool RootPixels::Map(const TZahyoukei2& plane, std::span<const double> xs) {
 }
 
 void RootPixels::DrawUpperBranch(TCanvas& canvas) const {
-  DrawPenSteps(canvas, firstUpper_, column_, upper_, step_);
+  DrawPenSteps(canvas, firstUpper_, buffers_.rows, buffers_);
 }
 
 void RootPixels::DrawLowerBranch(TCanvas& canvas) const {
-  DrawPenSteps(canvas, firstLower_, column_, lower_, step_);
+  DrawPenSteps(canvas, firstLower_, buffers_.lower, buffers_);
 }
 
 }  // namespace curves

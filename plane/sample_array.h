@@ -5,15 +5,21 @@
 
 namespace curves {
 
-// A fixed number of values that a bulk loop over a curve's samples fills.
-// Unlike std::vector it leaves them uninitialised: zeroing the buffers of a
-// repaint first, some hundreds of kilobytes, would cost a good part of it.
+// Room for the values a bulk loop over a curve's samples fills. Unlike
+// std::vector it leaves them uninitialised, as zeroing some hundreds of
+// kilobytes would cost a good part of a repaint; and it keeps its memory
+// when it shrinks, so that a plane reuses the same memory on every repaint.
 template <typename T>
 class SampleArray {
  public:
-  SampleArray() = default;
-  explicit SampleArray(std::size_t size)
-      : values_(std::make_unique_for_overwrite<T[]>(size)), size_(size) {}
+  // Makes room for size values, whose contents are then undefined.
+  void Resize(std::size_t size) {
+    if (size > capacity_) {
+      values_ = std::make_unique_for_overwrite<T[]>(size);
+      capacity_ = size;
+    }
+    size_ = size;
+  }
 
   std::size_t size() const { return size_; }
   T* data() { return values_.get(); }
@@ -28,6 +34,7 @@ class SampleArray {
  private:
   std::unique_ptr<T[]> values_;
   std::size_t size_ = 0;
+  std::size_t capacity_ = 0;
 };
 
 }  // namespace curves

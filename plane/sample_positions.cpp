@@ -31,7 +31,7 @@ bool StepsAddExactly(double from, double to, double step) {
 }
 
 // The positions by adding the steps one after the other.
-SampleArray<double> Accumulated(double from, double to, double step) {
+void Accumulate(double from, double to, double step, SampleArray<double>& xs) {
   std::vector<double> accumulated;
   double x = from;
   accumulated.push_back(x);
@@ -39,9 +39,8 @@ SampleArray<double> Accumulated(double from, double to, double step) {
     x = x + step;
     accumulated.push_back(x);
   } while (!(x >= to));
-  SampleArray<double> xs(accumulated.size());
+  xs.Resize(accumulated.size());
   std::copy(accumulated.begin(), accumulated.end(), xs.begin());
-  return xs;
 }
 
 // xs[k] = from + k * step for every k, independent of each other. A 32-bit
@@ -54,8 +53,11 @@ ZAHYOU_VECTOR_CLONES void Multiples(double from, double step, SampleArray<double
 
 }  // namespace
 
-SampleArray<double> SamplePositions(double from, double to, double step) {
-  if (!StepsAddExactly(from, to, step)) return Accumulated(from, to, step);
+void SamplePositions(double from, double to, double step, SampleArray<double>& xs) {
+  if (!StepsAddExactly(from, to, step)) {
+    Accumulate(from, to, step, xs);
+    return;
+  }
   // The number of steps: the least k >= 1 with from + k * step >= to. The
   // division only estimates it; exact sums settle it.
   const auto at = [&](std::int64_t k) { return from + static_cast<double>(k) * step; };
@@ -63,10 +65,12 @@ SampleArray<double> SamplePositions(double from, double to, double step) {
   while (steps > 1 && at(steps - 1) >= to) --steps;
   while (at(steps) < to) ++steps;
   // Far more positions than any window has pixels: not worth a faster way.
-  if (steps >= std::numeric_limits<std::int32_t>::max()) return Accumulated(from, to, step);
-  SampleArray<double> xs(static_cast<std::size_t>(steps) + 1);
+  if (steps >= std::numeric_limits<std::int32_t>::max()) {
+    Accumulate(from, to, step, xs);
+    return;
+  }
+  xs.Resize(static_cast<std::size_t>(steps) + 1);
   Multiples(from, step, xs);
-  return xs;
 }
 
 }  // namespace curves

@@ -1,3 +1,8 @@
 #include "plane/zahyoukei2.h"
 
-TZahyoukei2::TZahyoukei2(QWidget* parent) : TImage(parent) {}
+#include "plane/curve_buffers.h"
+
+TZahyoukei2::TZahyoukei2(QWidget* parent)
+    : TImage(parent), curveBuffers_(std::make_unique<curves::CurveBuffers>()) {}
+
+TZahyoukei2::~TZahyoukei2() = default;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "platform/color.h"
 #include "platform/image.h"
@@ -12,11 +13,16 @@
 //
 // Geometry (mapping, primitives, grid) is in zahyoukei2_geometry.cpp, the
 // curves and the full repaint in zahyoukei2_curves.cpp.
+namespace curves {
+struct CurveBuffers;
+}
+
 class TZahyoukei2 : public TImage {
   Q_OBJECT
 
  public:
   explicit TZahyoukei2(QWidget* parent = nullptr);
+  ~TZahyoukei2() override;
 
   // Plain data, read and written directly by the window's handlers.
   std::int32_t OriginX = 0;       // pixel column of world x = 0
@@ -48,4 +54,8 @@ class TZahyoukei2 : public TImage {
   void PlotG();
   void PlotH();
   void Redraw();
+
+ private:
+  // Working memory of the curves, kept from one repaint to the next.
+  std::unique_ptr<curves::CurveBuffers> curveBuffers_;
 };

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "plane/banded_pixels.h"
+#include "plane/curve_buffers.h"
 #include "plane/curve_formulas.h"
 #include "plane/root_pixels.h"
 #include "plane/sample_positions.h"
@@ -64,15 +65,16 @@ void PlotBandedPointwise(TZahyoukei2& plane, std::span<const double> xs, Eval ev
   }
 }
 
-void PlotBanded(TZahyoukei2& plane, curves::BandedCurve curve, double step) {
-  const curves::SampleArray<double> xs = curves::SamplePositions(plane.XMin, plane.XMax, step);
-  curves::BandedPixels pixels;
-  if (pixels.Map(plane, curve, xs)) {
+void PlotBanded(TZahyoukei2& plane, curves::CurveBuffers& buffers, curves::BandedCurve curve,
+                double step) {
+  curves::SamplePositions(plane.XMin, plane.XMax, step, buffers.positions);
+  curves::BandedPixels pixels(buffers);
+  if (pixels.Map(plane, curve)) {
     pixels.Draw(plane.Canvas());
   } else if (curve == curves::BandedCurve::kF) {
-    PlotBandedPointwise(plane, xs, [&](double x) { return plane.EvalF(x); });
+    PlotBandedPointwise(plane, buffers.positions, [&](double x) { return plane.EvalF(x); });
   } else {
-    PlotBandedPointwise(plane, xs, [&](double x) { return plane.EvalG(x); });
+    PlotBandedPointwise(plane, buffers.positions, [&](double x) { return plane.EvalG(x); });
   }
 }
 
@@ -134,14 +136,14 @@ void TZahyoukei2::PlotF() {
   if (Hidden[1]) return;
   Canvas().Pen.Width = 2;
   Canvas().Pen.Color = clBlue;
-  PlotBanded(*this, curves::BandedCurve::kF, kStepF);
+  PlotBanded(*this, *curveBuffers_, curves::BandedCurve::kF, kStepF);
 }
 
 void TZahyoukei2::PlotG() {
   if (Hidden[2]) return;
   Canvas().Pen.Width = 2;
   Canvas().Pen.Color = clRed;
-  PlotBanded(*this, curves::BandedCurve::kG, kStepG);
+  PlotBanded(*this, *curveBuffers_, curves::BandedCurve::kG, kStepG);
 }
 
 void TZahyoukei2::PlotH() {
@@ -149,9 +151,10 @@ void TZahyoukei2::PlotH() {
   Canvas().Pen.Width = 2;
   Canvas().Pen.Color = clLime;
   // Both branches share the sample positions and the values of h.
-  const curves::SampleArray<double> xs = curves::SamplePositions(XMin, XMax, kStepH);
-  curves::RootPixels pixels;
-  if (pixels.Map(*this, xs)) {
+  curves::SamplePositions(XMin, XMax, kStepH, curveBuffers_->positions);
+  const std::span<const double> xs(curveBuffers_->positions);
+  curves::RootPixels pixels(*curveBuffers_);
+  if (pixels.Map(*this)) {
     pixels.DrawUpperBranch(Canvas());
     pixels.DrawLowerBranch(Canvas());
     return;

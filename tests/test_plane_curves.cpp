@@ -298,7 +298,8 @@ TEST(SamplePositions, AreThoseOfAddingTheStepAgainAndAgain) {
       x = x + c.step;
       expected.push_back(x);
     } while (!(x >= c.to));
-    const auto xs = curves::SamplePositions(c.from, c.to, c.step);
+    curves::SampleArray<double> xs;
+    curves::SamplePositions(c.from, c.to, c.step, xs);
     EXPECT_TRUE(std::equal(xs.begin(), xs.end(), expected.begin(), expected.end()))
         << c.from << " .. " << c.to << " by " << c.step;
   }
