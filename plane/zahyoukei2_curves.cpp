@@ -7,9 +7,7 @@
 // say and what was drawn before it stays.
 #include <cmath>
 #include <cstddef>
-#include <exception>
 #include <span>
-#include <vector>
 
 #include "plane/banded_pixels.h"
 #include "plane/curve_buffers.h"
@@ -25,42 +23,20 @@ constexpr double kStepF = 1.0 / 64;
 constexpr double kStepG = 1.0 / 128;
 constexpr double kStepH = 1.0 / 512;
 
-// Moves and draws a curve's sample points, as MoveToXY and LineToXY do, on
-// the canvas it takes once.
-class CurveTracer {
- public:
-  explicit CurveTracer(TZahyoukei2& plane) : plane_(plane), canvas_(plane.Canvas()) {}
-
-  void MoveTo(double x, double y) {
-    const TPoint p = plane_.WorldToPixel(x, y);
-    canvas_.MoveTo(p.X, p.Y);
-  }
-
-  void LineTo(double x, double y) {
-    const TPoint p = plane_.WorldToPixel(x, y);
-    canvas_.LineTo(p.X, p.Y);
-  }
-
- private:
-  const TZahyoukei2& plane_;
-  TCanvas& canvas_;
-};
-
 // f or g point by point; only the function differs.
 template <typename Eval>
 void PlotBandedPointwise(TZahyoukei2& plane, std::span<const double> xs, Eval eval) {
-  CurveTracer pen(plane);
-  pen.MoveTo(xs[0], eval(xs[0]));  // the first point is not held to the band
+  plane.MoveToXY(xs[0], eval(xs[0]));  // the first point is not held to the band
   const double below = plane.YMin - curves::kBand;
   const double above = plane.YMax + curves::kBand;
   for (std::size_t i = 1; i < xs.size(); ++i) {
     const double y = eval(xs[i]);
     if (y < below) {
-      pen.MoveTo(xs[i], plane.YMin);
+      plane.MoveToXY(xs[i], plane.YMin);
     } else if (y <= above) {
-      pen.LineTo(xs[i], y);
+      plane.LineToXY(xs[i], y);
     } else {
-      pen.MoveTo(xs[i], plane.YMax);
+      plane.MoveToXY(xs[i], plane.YMax);
     }
   }
 }
@@ -78,40 +54,18 @@ void PlotBanded(TZahyoukei2& plane, curves::CurveBuffers& buffers, curves::Bande
   }
 }
 
-// h at each sample position, shared by both branches. An evaluation that
-// fails ends the values, and its error is kept for the branch that reaches
-// that point.
-struct RootValues {
-  std::vector<double> h;
-  std::exception_ptr failure;
-};
-
-RootValues EvaluateRoot(const TZahyoukei2& plane, std::span<const double> xs) {
-  RootValues values;
-  values.h.reserve(xs.size());
-  try {
-    for (const double x : xs) values.h.push_back(plane.EvalH(x));
-  } catch (...) {
-    values.failure = std::current_exception();
-  }
-  return values;
-}
-
 // One branch of h point by point; sign is +1 for the upper and -1 for the
 // lower branch. Where f < 0 the pen rests on the x-axis.
-void PlotRootBranchPointwise(TZahyoukei2& plane, std::span<const double> xs,
-                             const RootValues& values, double sign) {
-  CurveTracer pen(plane);
-  if (!values.h.empty()) pen.MoveTo(xs[0], sign * values.h[0]);
-  for (std::size_t i = 1; i < values.h.size(); ++i) {
-    const double y = values.h[i];
+void PlotRootBranchPointwise(TZahyoukei2& plane, std::span<const double> xs, double sign) {
+  plane.MoveToXY(xs[0], sign * plane.EvalH(xs[0]));
+  for (std::size_t i = 1; i < xs.size(); ++i) {
+    const double y = plane.EvalH(xs[i]);
     if (y >= 0) {
-      pen.LineTo(xs[i], sign * y);
+      plane.LineToXY(xs[i], sign * y);
     } else {
-      pen.MoveTo(xs[i], 0);
+      plane.MoveToXY(xs[i], 0);
     }
   }
-  if (values.failure) std::rethrow_exception(values.failure);
 }
 
 }  // namespace
@@ -150,18 +104,16 @@ void TZahyoukei2::PlotH() {
   if (Hidden[3]) return;
   Canvas().Pen.Width = 2;
   Canvas().Pen.Color = clLime;
-  // Both branches share the sample positions and the values of h.
+  // Both branches share the sample positions, and in bulk the values of h.
   curves::SamplePositions(XMin, XMax, kStepH, curveBuffers_->positions);
-  const std::span<const double> xs(curveBuffers_->positions);
   curves::RootPixels pixels(*curveBuffers_);
   if (pixels.Map(*this)) {
     pixels.DrawUpperBranch(Canvas());
     pixels.DrawLowerBranch(Canvas());
     return;
   }
-  const RootValues values = EvaluateRoot(*this, xs);
-  PlotRootBranchPointwise(*this, xs, values, +1);
-  PlotRootBranchPointwise(*this, xs, values, -1);
+  PlotRootBranchPointwise(*this, curveBuffers_->positions, +1);
+  PlotRootBranchPointwise(*this, curveBuffers_->positions, -1);
 }
 
 void TZahyoukei2::Redraw() {

@@ -31,7 +31,9 @@ void TCanvas::LinesTo(std::span<const TPoint> points) {
   TPoint pos;
   pos.X = penPos_.X;
   pos.Y = penPos_.Y;
-  // Whether this pen's stamp is already at the pen position.
+  // Whether this pen's stamp is already at the pen position. A curve sampled
+  // more finely than its pixels asks again and again for that stamp, which
+  // adds nothing.
   bool stamped = wide && stampValid_ && stampPos_ == pos && stampColor_ == Pen.Color;
   for (const TPoint& p : points) {
     if (stamped && p == pos) continue;  // only that stamp again

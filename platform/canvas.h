@@ -41,9 +41,6 @@ class TCanvas {
   // Draws from the pen position to (x, y), both end pixels included, and
   // leaves the pen at (x, y).
   void LineTo(std::int32_t x, std::int32_t y) {
-    // Inline, as a curve sampled more finely than its pixels asks again and
-    // again for the stamp its last short segment just drew; that adds nothing.
-    if (x == penPos_.X && y == penPos_.Y && RepeatsLastStamp()) return;
     const TPoint end{x, y};
     LinesTo({&end, 1});
   }
@@ -57,16 +54,12 @@ class TCanvas {
   TPoint PenPos() const { return penPos_; }
 
  private:
-  bool RepeatsLastStamp() const {
-    return stampValid_ && stampPos_ == penPos_ && stampColor_ == Pen.Color && Pen.Width == 2 &&
-           Pen.Style == TPenStyle::psSolid;
-  }
-
   TBitmap& bitmap_;
   TPoint penPos_;
   // The end of the last short segment of width 2 and its colour, while
   // nothing else has drawn since. Only the canvas writes the pixels, so a
-  // request for that same stamp again can be skipped.
+  // request for that same stamp again can be skipped, and a segment starting
+  // there need only stamp its other end.
   TPoint stampPos_;
   TColor stampColor_ = 0;
   bool stampValid_ = false;
