@@ -2,7 +2,7 @@
 // ends when the window is closed.
 #include <QGuiApplication>
 
-#include "platform/application.h"
+#include "widgets/application.h"
 #include "window/form_zahyou.h"
 
 int main(int argc, char** argv) {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "bench/plain_fill.h"
-#include "platform/bitmap.h"
-#include "platform/canvas.h"
+#include "platform/core/bitmap.h"
+#include "platform/core/canvas.h"
 
 namespace {
 

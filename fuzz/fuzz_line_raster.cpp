@@ -21,8 +21,8 @@
 #include <cstring>
 #include <set>
 
-#include "platform/bitmap.h"
-#include "platform/canvas.h"
+#include "platform/core/bitmap.h"
+#include "platform/core/canvas.h"
 
 namespace {
 

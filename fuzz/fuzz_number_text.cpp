@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/number_text.h"
+#include "platform/core/number_text.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <cstring>
 
 #include "plane/zahyoukei2.h"
-#include "platform/errors.h"
+#include "platform/core/errors.h"
 #include "tests/plain_redraw.h"
 
 namespace {
@@ -43,7 +43,7 @@ class Reader {
 
 [[noreturn]] void Fail(const char* what, const TZahyoukei2& plane) {
   std::fprintf(stderr, "%s: a=%a b=%a c=%a on %dx%d\n", what, plane.Coef[1], plane.Coef[2],
-               plane.Coef[3], plane.width(), plane.height());
+               plane.Coef[3], plane.Width(), plane.Height());
   std::abort();
 }
 

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "platform/point.h"
+#include "platform/core/point.h"
 
 class TCanvas;
 class TZahyoukei2;

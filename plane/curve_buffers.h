@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "plane/sample_array.h"
-#include "platform/point.h"
+#include "platform/core/point.h"
 
 namespace curves {
 

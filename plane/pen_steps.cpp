@@ -4,7 +4,7 @@
 
 #include "plane/curve_buffers.h"
 #include "plane/vector_clones.h"
-#include "platform/canvas.h"
+#include "platform/core/canvas.h"
 
 namespace curves {
 

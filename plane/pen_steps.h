@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/point.h"
+#include "platform/core/point.h"
 
 class TCanvas;
 

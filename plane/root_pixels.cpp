@@ -11,7 +11,7 @@
 #include "plane/sample_bounds.h"
 #include "plane/vector_clones.h"
 #include "plane/zahyoukei2.h"
-#include "platform/checked_math.h"
+#include "platform/core/checked_math.h"
 
 namespace curves {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/point.h"
+#include "platform/core/point.h"
 
 class TCanvas;
 class TZahyoukei2;

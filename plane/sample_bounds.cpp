@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "plane/zahyoukei2.h"
-#include "platform/checked_math.h"
+#include "platform/core/checked_math.h"
 
 namespace curves {
 

@@ -2,7 +2,7 @@
 
 #include "plane/curve_buffers.h"
 
-TZahyoukei2::TZahyoukei2(QWidget* parent)
+TZahyoukei2::TZahyoukei2(TWinControl* parent)
     : TImage(parent), curveBuffers_(std::make_unique<curves::CurveBuffers>()) {}
 
 TZahyoukei2::~TZahyoukei2() = default;

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/color.h"
-#include "platform/image.h"
-#include "platform/one_based_array.h"
-#include "platform/point.h"
+#include "platform/core/color.h"
+#include "platform/core/one_based_array.h"
+#include "platform/core/point.h"
+#include "widgets/image.h"
 
 // The coordinate plane: an image control with a world coordinate system on
 // top of its bitmap's pixels, and the data of the plot it shows.
@@ -18,10 +18,8 @@ struct CurveBuffers;
 }
 
 class TZahyoukei2 : public TImage {
-  Q_OBJECT
-
  public:
-  explicit TZahyoukei2(QWidget* parent = nullptr);
+  explicit TZahyoukei2(TWinControl* parent = nullptr);
   ~TZahyoukei2() override;
 
   // Plain data, read and written directly by the window's handlers.

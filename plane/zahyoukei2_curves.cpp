@@ -15,7 +15,7 @@
 #include "plane/root_pixels.h"
 #include "plane/sample_positions.h"
 #include "plane/zahyoukei2.h"
-#include "platform/checked_math.h"
+#include "platform/core/checked_math.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "plane/zahyoukei2.h"
-#include "platform/checked_math.h"
+#include "platform/core/checked_math.h"
 
 void TZahyoukei2::SetOrigin(std::int32_t originX, std::int32_t originY, std::int32_t scale) {
   OriginX = originX;
@@ -15,10 +15,10 @@ void TZahyoukei2::SetOrigin(std::int32_t originX, std::int32_t originY, std::int
   // A plane that never got a valid scale has 0 here: the division fails
   // instead of producing infinite extents.
   const double s = Scale;
-  XMax = checked::Divide(checked::Sub32(width(), OriginX), s);
+  XMax = checked::Divide(checked::Sub32(Width(), OriginX), s);
   XMin = checked::Divide(checked::Sub32(0, OriginX), s);
   YMax = checked::Divide(checked::Sub32(OriginY, 0), s);
-  YMin = checked::Divide(checked::Sub32(OriginY, height()), s);
+  YMin = checked::Divide(checked::Sub32(OriginY, Height()), s);
 }
 
 TPoint TZahyoukei2::WorldToPixel(double x, double y) const {

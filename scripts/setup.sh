@@ -12,6 +12,7 @@ packages=(
   xvfb xdotool xclip x11-apps imagemagick time locales
   clang libclang-rt-14-dev
   dpkg-dev file desktop-file-utils appstream libxml2-utils
+  emscripten chromium chromium-driver python3-selenium python3-fonttools python3-brotli
 )
 
 missing=()

@@ -1,12 +1,12 @@
-#include "platform/checked_math.h"
+#include "platform/core/checked_math.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "platform/errors.h"
-#include "platform/one_based_array.h"
+#include "platform/core/errors.h"
+#include "platform/core/one_based_array.h"
 
 namespace {
 

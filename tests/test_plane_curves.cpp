@@ -9,7 +9,7 @@
 
 #include "plane/sample_positions.h"
 #include "plane/zahyoukei2.h"
-#include "platform/errors.h"
+#include "platform/core/errors.h"
 #include "tests/plain_redraw.h"
 #include "tests/plane_fixture.h"
 

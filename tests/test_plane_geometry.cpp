@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "plane/zahyoukei2.h"
-#include "platform/errors.h"
+#include "platform/core/errors.h"
 #include "tests/plane_fixture.h"
 
 namespace {

@@ -10,16 +10,16 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/application.h"
-#include "platform/button.h"
-#include "platform/edit.h"
-#include "platform/errors.h"
-#include "platform/font.h"
-#include "platform/form.h"
-#include "platform/form_builder.h"
-#include "platform/label.h"
-#include "platform/panel.h"
-#include "platform/timer.h"
+#include "platform/core/errors.h"
+#include "widgets/application.h"
+#include "widgets/button.h"
+#include "widgets/edit.h"
+#include "widgets/form.h"
+#include "widgets/form_builder.h"
+#include "widgets/label.h"
+#include "widgets/panel.h"
+#include "widgets/qt_font.h"
+#include "widgets/timer.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ namespace {
 class PlatformQt : public ::testing::Test {
  protected:
   PlatformQt() {
-    application.SetErrorHook([this](const QString& message) {
+    application.SetErrorHook([this](const std::string& message) {
       reports.push_back(message);
       if (onReport) onReport();
     });
@@ -53,7 +53,7 @@ class PlatformQt : public ::testing::Test {
 
   int argc = 0;
   TApplication application{argc, nullptr};
-  std::vector<QString> reports;
+  std::vector<std::string> reports;
   std::function<void()> onReport;
   TForm form;
 };
@@ -127,7 +127,7 @@ TEST_F(PlatformQt, AnErrorLeavingAHandlerIsReportedOnceAndTheProgramGoesOn) {
 
   struct Case {
     std::function<void()> raise;
-    QString message;
+    std::string message;
   };
   const Case cases[] = {
       {[] { throw RangeError(); }, "範囲チェックエラー"},
@@ -144,14 +144,14 @@ TEST_F(PlatformQt, AnErrorLeavingAHandlerIsReportedOnceAndTheProgramGoesOn) {
     Click(button, {10, 10});
     Click(button, {10, 10});
     EXPECT_EQ(done, 2);
-    EXPECT_EQ(reports, (std::vector<QString>{c.message, c.message}));
+    EXPECT_EQ(reports, (std::vector<std::string>{c.message, c.message}));
   }
 }
 
 TEST_F(PlatformQt, AnErrorInOnCreateIsReported) {
   form.OnCreate = [](TComponent*) { throw RangeError(); };
   form.DoCreate();
-  EXPECT_EQ(reports, std::vector<QString>{"範囲チェックエラー"});
+  EXPECT_EQ(reports, std::vector<std::string>{"範囲チェックエラー"});
 }
 
 TEST_F(PlatformQt, AlignedControlsTakeTheirEdgesByKindThenInDeclarationOrder) {
@@ -245,13 +245,25 @@ TEST_F(PlatformQt, FocusFollowsTheTabOrdersDepthFirstAndSkipsPanels) {
   TFormDescription description{.Caption = "tab", .ClientWidth = 300, .ClientHeight = 200};
   using K = TControlKind;
   description.Controls = {
-      {.Name = "Late", .Kind = K::Panel, .Bounds = {0, 100, 300, 50}, .TabOrder = 1},
-      {.Name = "c", .Kind = K::Button, .Parent = "Late", .Bounds = {5, 5, 60, 25}, .TabOrder = 0},
-      {.Name = "Early", .Kind = K::Panel, .Bounds = {0, 0, 300, 50}, .TabOrder = 0},
-      {.Name = "b", .Kind = K::Edit, .Parent = "Early", .Bounds = {70, 5, 60, 21}, .TabOrder = 1},
-      {.Name = "a", .Kind = K::Button, .Parent = "Early", .Bounds = {5, 5, 60, 25}, .TabOrder = 0},
+      {.Name = "Late", .Kind = K::Panel, .Bounds = TBounds{0, 100, 300, 50}, .TabOrder = 1},
+      {.Name = "c",
+       .Kind = K::Button,
+       .Parent = "Late",
+       .Bounds = TBounds{5, 5, 60, 25},
+       .TabOrder = 0},
+      {.Name = "Early", .Kind = K::Panel, .Bounds = TBounds{0, 0, 300, 50}, .TabOrder = 0},
+      {.Name = "b",
+       .Kind = K::Edit,
+       .Parent = "Early",
+       .Bounds = TBounds{70, 5, 60, 21},
+       .TabOrder = 1},
+      {.Name = "a",
+       .Kind = K::Button,
+       .Parent = "Early",
+       .Bounds = TBounds{5, 5, 60, 25},
+       .TabOrder = 0},
   };
-  BuildForm(form, description, [](const QString&) { return TNotifyEvent{}; });
+  BuildForm(form, description, [](const std::string&) { return TNotifyEvent{}; });
   ShowActive();
   for (const char* expected : {"a", "b", "c", "a"}) {
     EXPECT_EQ(QApplication::focusWidget(), form.findChild<QWidget*>(expected)) << expected;
@@ -270,9 +282,9 @@ TEST_F(PlatformQt, ADescriptionTheBuilderCannotHonourIsAProgrammingError) {
   for (const TControlDescription& control : wrong) {
     TForm scratch;
     const TFormDescription description{.Caption = "x", .Controls = {control}};
-    EXPECT_THROW(BuildForm(scratch, description, [](const QString&) { return TNotifyEvent{}; }),
+    EXPECT_THROW(BuildForm(scratch, description, [](const std::string&) { return TNotifyEvent{}; }),
                  std::logic_error)
-        << control.Name.toStdString();
+        << control.Name;
   }
 }
 

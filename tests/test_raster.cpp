@@ -7,9 +7,9 @@
 #include <random>
 #include <vector>
 
-#include "platform/bitmap.h"
-#include "platform/canvas.h"
-#include "platform/errors.h"
+#include "platform/core/bitmap.h"
+#include "platform/core/canvas.h"
+#include "platform/core/errors.h"
 
 namespace {
 

@@ -82,8 +82,8 @@ TEST_F(Animation, DoubleClickStartsRetargetsAndStopEnds) {
   DoubleClick(form->EditAF);
   EXPECT_EQ(plane->AnimIndex, 1);
   EXPECT_TRUE(form->Timer->Enabled());
-  EXPECT_TRUE(form->ButtonStop->isEnabled());
-  EXPECT_EQ(EditTexts(), QStringList({" 1.00", " 1.00", " 1.00"}));  // all three taken over
+  EXPECT_TRUE(form->ButtonStop->Enabled());
+  EXPECT_EQ(EditTexts(), Texts({" 1.00", " 1.00", " 1.00"}));  // all three taken over
 
   for (int i = 0; i < 3; ++i) form->TimerTimer(form->Timer);
   EXPECT_EQ(form->EditAF->Text(), " 1.14");
@@ -109,18 +109,18 @@ TEST_F(Animation, DoubleClickStartsRetargetsAndStopEnds) {
   // Stop keeps values, text and picture; a restart goes up from the shown value.
   Click(form->ButtonStop);
   EXPECT_FALSE(form->Timer->Enabled());
-  EXPECT_FALSE(form->ButtonStop->isEnabled());
-  EXPECT_TRUE(form->ButtonJikkou->isEnabled());
-  const QStringList shown = EditTexts();
+  EXPECT_FALSE(form->ButtonStop->Enabled());
+  EXPECT_TRUE(form->ButtonJikkou->Enabled());
+  const Texts shown = EditTexts();
   const auto picture = Pixels();
   QTest::qWait(50);
   EXPECT_EQ(EditTexts(), shown);
   EXPECT_EQ(Pixels(), picture);
 
   DoubleClick(form->EditCF);
-  EXPECT_EQ(plane->Coef[3], shown[2].toDouble());
+  EXPECT_EQ(plane->Coef[3], std::stod(shown[2]));
   form->TimerTimer(form->Timer);
-  EXPECT_GT(plane->Coef[3], shown[2].toDouble());
+  EXPECT_GT(plane->Coef[3], std::stod(shown[2]));
   EXPECT_TRUE(reports.empty());
 }
 
@@ -141,9 +141,9 @@ TEST_F(Animation, AFailingReadInTheDoubleClickStartsNothing) {
   EXPECT_EQ(plane->AnimIndex, 3);
   EXPECT_EQ(plane->AnimStep, 0.01);
   EXPECT_EQ(plane->Coef[1], 3);
-  EXPECT_EQ(EditTexts(), QStringList({"3", "1e400", "1"}));
+  EXPECT_EQ(EditTexts(), Texts({"3", "1e400", "1"}));
   EXPECT_FALSE(form->Timer->Enabled());
-  EXPECT_FALSE(form->ButtonStop->isEnabled());
+  EXPECT_FALSE(form->ButtonStop->Enabled());
 }
 
 TEST_F(Animation, AFailingTickKeepsItsWorkAndReportsDoNotPileUp) {
@@ -169,10 +169,11 @@ TEST_F(Animation, AFailingTickKeepsItsWorkAndReportsDoNotPileUp) {
   EXPECT_EQ(reports[0], "範囲チェックエラー");
   // Each tick stored its coefficient and rewrote the edits before failing.
   EXPECT_GT(plane->Coef[1], 1);
-  EXPECT_EQ(form->EditAF->Text(), QString::number(plane->Coef[1], 'f', 2).rightJustified(5));
+  EXPECT_EQ(form->EditAF->Text(),
+            QString::number(plane->Coef[1], 'f', 2).rightJustified(5).toStdString());
   EXPECT_EQ(plane->Picture().Pixel(427, 10), clBlack);  // the grid was drawn
   EXPECT_TRUE(form->Timer->Enabled());
-  EXPECT_TRUE(form->ButtonStop->isEnabled());
+  EXPECT_TRUE(form->ButtonStop->Enabled());
   whileReportOpen = nullptr;
   Click(form->ButtonStop);
 }

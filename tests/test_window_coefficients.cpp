@@ -1,8 +1,8 @@
 // Reading and showing the coefficients, and Execute.
 #include <gtest/gtest.h>
 
-#include "platform/errors.h"
-#include "platform/locale_numbers.h"
+#include "platform/core/errors.h"
+#include "platform/core/locale_numbers.h"
 #include "tests/window_fixture.h"
 #include "window/safe_str_to_float.h"
 
@@ -35,7 +35,7 @@ TEST_F(Execute, ReadsRewritesAndDraws) {
   EXPECT_EQ(plane->Coef[1], 1.234);  // full precision for this repaint
   EXPECT_EQ(plane->Coef[2], -0.3);
   EXPECT_EQ(plane->Coef[3], 0);
-  EXPECT_EQ(EditTexts(), QStringList({" 1.23", "-0.30", " 0.00"}));
+  EXPECT_EQ(EditTexts(), Texts({" 1.23", "-0.30", " 0.00"}));
   EXPECT_TRUE(PlaneShows(clBlue));
   // The next Execute takes what the edit shows.
   form->ButtonJikkouClick(form->ButtonJikkou);
@@ -56,14 +56,14 @@ TEST_F(Execute, AHugeNumberStopsItWithOneReportAndChangesOnlyWhatWasReadBefore) 
   EXPECT_EQ(plane->Coef[1], 3);  // read before the failure
   EXPECT_EQ(plane->Coef[2], 1);
   EXPECT_EQ(plane->Coef[3], 1);
-  EXPECT_EQ(EditTexts(), QStringList({"3", "1e400", "5"}));
+  EXPECT_EQ(EditTexts(), Texts({"3", "1e400", "5"}));
   EXPECT_EQ(Pixels(), before);
 
   // The window goes on working.
   TypeCoefficients("1", "0", "0");
   Click(form->ButtonJikkou);
   EXPECT_EQ(reports.size(), 1u);
-  EXPECT_EQ(EditTexts(), QStringList({" 1.00", " 0.00", " 0.00"}));
+  EXPECT_EQ(EditTexts(), Texts({" 1.00", " 0.00", " 0.00"}));
 }
 
 TEST_F(Execute, ADrawingErrorIsReportedAndTheGridStays) {
@@ -72,7 +72,7 @@ TEST_F(Execute, ADrawingErrorIsReportedAndTheGridStays) {
   Click(form->ButtonJikkou);
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports[0], "範囲チェックエラー");
-  EXPECT_EQ(EditTexts(), QStringList({"100000000.00", " 0.00", " 0.00"}));
+  EXPECT_EQ(EditTexts(), Texts({"100000000.00", " 0.00", " 0.00"}));
   EXPECT_EQ(plane->Picture().Pixel(427, 10), clBlack);
 }
 
@@ -90,7 +90,7 @@ TEST_F(UsersLocale, ExecuteReadsAndWritesWithTheUsersDecimalSeparator) {
   EXPECT_EQ(plane->Coef[1], 1.5);
   EXPECT_EQ(plane->Coef[2], -0.25);
   EXPECT_EQ(plane->Coef[3], 0);  // a full stop is no separator here
-  EXPECT_EQ(EditTexts(), QStringList({" 1,50", "-0,25", " 0,00"}));
+  EXPECT_EQ(EditTexts(), Texts({" 1,50", "-0,25", " 0,00"}));
 }
 
 }  // namespace

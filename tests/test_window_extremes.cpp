@@ -2,7 +2,7 @@
 // every failure is reported once, and the window stays fully usable.
 #include <gtest/gtest.h>
 
-#include "platform/locale_numbers.h"
+#include "platform/core/locale_numbers.h"
 #include "tests/window_fixture.h"
 
 namespace {
@@ -47,16 +47,16 @@ TEST_F(Extremes, ExecuteReportsOnceAndTheNextExecuteDrawsTheRightPicture) {
     if (e.hide) Click(form->*e.hide);
     TypeCoefficients(e.a, "0", e.c);
     Click(form->ButtonJikkou);
-    ASSERT_EQ(reports, std::vector<QString>{QString::fromUtf8(e.report)});
-    EXPECT_EQ(EditTexts(), QStringList({locale_numbers::FormatFixed2(plane->Coef[1]),
-                                        locale_numbers::FormatFixed2(plane->Coef[2]),
-                                        locale_numbers::FormatFixed2(plane->Coef[3])}));
+    ASSERT_EQ(reports, std::vector<std::string>{e.report});
+    EXPECT_EQ(EditTexts(), Texts({locale_numbers::FormatFixed2(plane->Coef[1]),
+                                  locale_numbers::FormatFixed2(plane->Coef[2]),
+                                  locale_numbers::FormatFixed2(plane->Coef[3])}));
     if (e.hide) Click(form->*e.hide);
 
     TypeCoefficients("2", "-1", "0.5");
     Click(form->ButtonJikkou);
     EXPECT_EQ(reports.size(), 1u);
-    EXPECT_EQ(EditTexts(), QStringList({" 2.00", "-1.00", " 0.50"}));
+    EXPECT_EQ(EditTexts(), Texts({" 2.00", "-1.00", " 0.50"}));
     EXPECT_EQ(Pixels(), FreshPixels());
   }
 }
@@ -77,7 +77,7 @@ TEST_F(Extremes, EachFailingTickReportsOnceAndTheWindowRecovers) {
     for (int tick = 1; tick <= 3; ++tick) {
       application.HandleEvent(form->Timer->OnTimer, form->Timer);
       ASSERT_EQ(reports.size(), static_cast<std::size_t>(tick));
-      EXPECT_EQ(reports.back(), QString::fromUtf8(e.report));
+      EXPECT_EQ(reports.back(), e.report);
     }
     EXPECT_GT(plane->Coef[2], 0);  // each tick stored its step before failing
     EXPECT_TRUE(form->Timer->Enabled());

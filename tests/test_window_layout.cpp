@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "plane/zahyoukei2.h"
-#include "platform/application.h"
+#include "widgets/application.h"
 #include "window/form_zahyou.h"
 
 namespace {
@@ -16,9 +16,9 @@ namespace {
 class WindowLayout : public ::testing::Test {
  protected:
   WindowLayout() {
-    application.SetErrorHook([this](const QString& message) { reports.push_back(message); });
+    application.SetErrorHook([this](const std::string& message) { reports.push_back(message); });
     form = &application.CreateForm<TFormZahyou>();
-    plane = form->findChild<TZahyoukei2*>();
+    plane = dynamic_cast<TZahyoukei2*>(form->findChild<TImage*>());
   }
 
   void ShowActive() {
@@ -32,7 +32,7 @@ class WindowLayout : public ::testing::Test {
 
   int argc = 0;
   TApplication application{argc, nullptr};
-  std::vector<QString> reports;
+  std::vector<std::string> reports;
   TFormZahyou* form = nullptr;
   TZahyoukei2* plane = nullptr;
 };
@@ -71,7 +71,7 @@ TEST_F(WindowLayout, StartsAtTheDesignSizeWithThePlaneBetweenTheBars) {
   }
   for (const TEdit* edit : {form->EditAF, form->EditBF, form->EditCF})
     EXPECT_EQ(edit->Text(), "1.000");
-  EXPECT_FALSE(form->ButtonStop->isEnabled());
+  EXPECT_FALSE(form->ButtonStop->Enabled());
   EXPECT_FALSE(form->Timer->Enabled());
   EXPECT_TRUE(reports.empty());
 }
@@ -132,7 +132,7 @@ TEST_F(WindowLayout, ResizingMovesTheBarsButLeavesThePlotWhereItWas) {
 TEST_F(WindowLayout, APlaneOfOddSizeGetsItsOriginByTruncatedHalves) {
   form->SetClientSize(855, 603);
   form->CreatePlane();
-  const auto* odd = form->findChildren<TZahyoukei2*>().last();
+  const auto* odd = dynamic_cast<TZahyoukei2*>(form->findChildren<TImage*>().last());
   ASSERT_NE(odd, plane);
   EXPECT_EQ(odd->size(), QSize(855, 521));
   EXPECT_EQ(odd->OriginX, 427);

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/locale_numbers.h"
+#include "platform/core/locale_numbers.h"
 #include "tests/window_fixture.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -64,11 +64,10 @@ class Soak : public MainWindow {
       const double c = plane->Coef[i];
       if (!std::isfinite(c) || std::fabs(c) > 5.5)
         return ::testing::AssertionFailure() << "Coef[" << i << "] = " << c;
-      const QString shown = locale_numbers::FormatFixed2(c);
+      const std::string shown = locale_numbers::FormatFixed2(c);
       if (edits[i - 1]->Text() != shown)
-        return ::testing::AssertionFailure()
-               << "edit " << i << " shows '" << edits[i - 1]->Text().toStdString() << "' for " << c
-               << ", not '" << shown.toStdString() << "'";
+        return ::testing::AssertionFailure() << "edit " << i << " shows '" << edits[i - 1]->Text()
+                                             << "' for " << c << ", not '" << shown << "'";
     }
     if (std::fabs(plane->AnimStep) != 0.01)
       return ::testing::AssertionFailure() << "step " << plane->AnimStep;

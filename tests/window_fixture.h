@@ -3,34 +3,37 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QString>
 #include <QTest>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "plane/zahyoukei2.h"
-#include "platform/application.h"
+#include "widgets/application.h"
 #include "window/form_zahyou.h"
+
+// The texts of the three edits, for comparisons.
+using Texts = std::vector<std::string>;
 
 // The main window as the program makes it, with error reports collected
 // instead of shown in a modal box.
 class MainWindow : public ::testing::Test {
  protected:
   MainWindow() {
-    application.SetErrorHook([this](const QString& message) {
+    application.SetErrorHook([this](const std::string& message) {
       reports.push_back(message);
       if (whileReportOpen) whileReportOpen();
     });
     form = &application.CreateForm<TFormZahyou>();
-    plane = form->findChild<TZahyoukei2*>();
+    plane = dynamic_cast<TZahyoukei2*>(form->findChild<TImage*>());
   }
 
-  void TypeCoefficients(const QString& a, const QString& b, const QString& c) {
+  void TypeCoefficients(const std::string& a, const std::string& b, const std::string& c) {
     form->EditAF->SetText(a);
     form->EditBF->SetText(b);
     form->EditCF->SetText(c);
   }
-  QStringList EditTexts() const {
+  std::vector<std::string> EditTexts() const {
     return {form->EditAF->Text(), form->EditBF->Text(), form->EditCF->Text()};
   }
   void ShowActive() {
@@ -77,7 +80,7 @@ class MainWindow : public ::testing::Test {
 
   int argc = 0;
   TApplication application{argc, nullptr};
-  std::vector<QString> reports;
+  std::vector<std::string> reports;
   std::function<void()> whileReportOpen;  // runs inside each report
   TFormZahyou* form = nullptr;
   TZahyoukei2* plane = nullptr;

@@ -4,21 +4,22 @@
 #include <utility>
 
 #include "plane/zahyoukei2.h"
-#include "platform/form_builder.h"
+#include "widgets/form_builder.h"
 #include "window/form_zahyou_layout.h"
 
 namespace {
 
 template <class Control>
-void Bind(const QObject& form, Control*& field, const char* name) {
-  field = form.findChild<Control*>(QString::fromLatin1(name));
+void Bind(const TForm& form, Control*& field, const char* name) {
+  field = dynamic_cast<Control*>(form.FindComponent(name));
   if (field == nullptr) throw std::logic_error(std::string("layout has no ") + name);
 }
 
 }  // namespace
 
-TFormZahyou::TFormZahyou(QWidget* parent) : TForm(parent) {
-  BuildForm(*this, FormZahyouLayout(), [this](const QString& name) { return HandlerNamed(name); });
+TFormZahyou::TFormZahyou() {
+  BuildForm(*this, FormZahyouLayout(),
+            [this](const std::string& name) { return HandlerNamed(name); });
   Bind(*this, PanelMain, "PanelMain");
   Bind(*this, ButtonJikkou, "ButtonJikkou");
   Bind(*this, ButtonClose, "ButtonClose");
@@ -36,7 +37,7 @@ TFormZahyou::TFormZahyou(QWidget* parent) : TForm(parent) {
   DoCreate();
 }
 
-TNotifyEvent TFormZahyou::HandlerNamed(const QString& name) {
+TNotifyEvent TFormZahyou::HandlerNamed(const std::string& name) {
   using Method = void (TFormZahyou::*)(TComponent*);
   static const std::pair<const char*, Method> kHandlers[] = {
       {"FormCreate", &TFormZahyou::FormCreate},
@@ -48,19 +49,18 @@ TNotifyEvent TFormZahyou::HandlerNamed(const QString& name) {
       {"PanelFXClick", &TFormZahyou::PanelFXClick},
   };
   for (const auto& [handlerName, method] : kHandlers)
-    if (name == QLatin1String(handlerName))
-      return [this, method](TComponent* sender) { (this->*method)(sender); };
-  throw std::logic_error("no handler " + name.toStdString());
+    if (name == handlerName) return [this, method](TComponent* sender) { (this->*method)(sender); };
+  throw std::logic_error("no handler " + name);
 }
 
 void TFormZahyou::FormCreate(TComponent* /*Sender*/) { CreatePlane(); }
 
 void TFormZahyou::CreatePlane() {
   Plane = new TZahyoukei2(this);
-  Plane->SetBounds(Plane->x(), Plane->y(), ClientWidth(), ClientHeight());
+  Plane->SetBounds(Plane->Left(), Plane->Top(), ClientWidth(), ClientHeight());
   // Created last, it takes the space the two bars leave between them.
   Plane->SetAlign(TAlign::alClient);
-  Plane->SetOrigin(Plane->width() / 2, Plane->height() / 2, 50);
+  Plane->SetOrigin(Plane->Width() / 2, Plane->Height() / 2, 50);
   // The first drawing also makes the bitmap, at the plane's present size.
   Plane->DrawGrid();
   DescribePlane(/*curvesDrawn=*/false);

@@ -1,23 +1,24 @@
 #pragma once
 
-#include "platform/button.h"
-#include "platform/component.h"
-#include "platform/edit.h"
-#include "platform/form.h"
-#include "platform/label.h"
-#include "platform/panel.h"
-#include "platform/timer.h"
+#include <string>
+
+#include "platform/core/component.h"
+#include "widgets/button.h"
+#include "widgets/edit.h"
+#include "widgets/form.h"
+#include "widgets/label.h"
+#include "widgets/panel.h"
+#include "widgets/timer.h"
 
 class TZahyoukei2;
 
 // The main window: the title bar of function panels, the coordinate plane
 // and the button bar. Its controls come from FormZahyouLayout(); the plane is
-// made by FormCreate. The pointers are owned by Qt's parent ownership.
+// made by FormCreate. The controls are owned by their parents, as the
+// widget set owns them.
 class TFormZahyou : public TForm {
-  Q_OBJECT
-
  public:
-  explicit TFormZahyou(QWidget* parent = nullptr);
+  TFormZahyou();
 
   TPanel* PanelMain = nullptr;
   TButton* ButtonJikkou = nullptr;
@@ -47,7 +48,7 @@ class TFormZahyou : public TForm {
   void CreatePlane();
 
  private:
-  TNotifyEvent HandlerNamed(const QString& name);
+  TNotifyEvent HandlerNamed(const std::string& name);
   // Accessible texts that follow the state (form_zahyou_accessibility.cpp):
   // a hidden curve's panel says so, and the plane tells which curves it
   // shows, none until curvesDrawn.

@@ -1,7 +1,8 @@
 // The accessible texts that change while the program runs; the fixed ones
-// are in the layout table.
-#include <QStringList>
-#include <QWidget>
+// are in the layout table. The controls pass a text on to assistive
+// technology only when it really changes, so an animation tick that shows the
+// same curves says nothing new.
+#include <string>
 
 #include "plane/zahyoukei2.h"
 #include "window/form_zahyou.h"
@@ -9,46 +10,35 @@
 
 namespace {
 
-// Only on a real change, so that a screen reader hears nothing new from an
-// animation tick that shows the same curves.
-void Rename(QWidget& widget, const QString& name) {
-  if (widget.accessibleName() != name) widget.setAccessibleName(name);
-}
-void Redescribe(QWidget& widget, const QString& description) {
-  if (widget.accessibleDescription() != description) widget.setAccessibleDescription(description);
-}
-
-QString LayoutName(const QWidget& control) {
+std::string LayoutName(const TControl& control) {
   for (const TControlDescription& row : FormZahyouLayout().Controls)
-    if (row.Name == control.objectName()) return row.AccessibleName;
+    if (row.Name == control.Name()) return row.AccessibleName;
   return {};
 }
 
 // In Tag order: f, g, h.
-const QString kCurveNames[] = {
-    QStringLiteral("青の曲線ｆ(ｘ)"),
-    QStringLiteral("赤の曲線ｇ(ｘ)＝１／ｆ(ｘ)"),
-    QStringLiteral("緑の曲線ｈ(ｘ)＝±√ｆ(ｘ)"),
+const std::string kCurveNames[] = {
+    "青の曲線ｆ(ｘ)",
+    "赤の曲線ｇ(ｘ)＝１／ｆ(ｘ)",
+    "緑の曲線ｈ(ｘ)＝±√ｆ(ｘ)",
 };
 
 }  // namespace
 
 void TFormZahyou::NamePanels() {
   for (TPanel* panel : {PanelFX, PanelGX, PanelHX}) {
-    const QString name = LayoutName(*panel);
-    Rename(*panel, Plane->Hidden[panel->Tag] ? name + QStringLiteral("（非表示）") : name);
+    const std::string name = LayoutName(*panel);
+    panel->SetAccessibleName(Plane->Hidden[panel->Tag] ? name + "（非表示）" : name);
   }
 }
 
 void TFormZahyou::DescribePlane(bool curvesDrawn) {
-  QStringList shown;
+  std::string shown;
   if (curvesDrawn)
     for (int t = 1; t <= 3; ++t)
-      if (!Plane->Hidden[t]) shown << kCurveNames[t - 1];
-  const QString grid = QStringLiteral("１目盛り１の格子と座標軸");
-  Rename(*Plane, QStringLiteral("座標平面"));
-  Redescribe(*Plane, shown.isEmpty()
-                         ? grid + QStringLiteral("だけが描かれています。")
-                         : grid + QStringLiteral("、") + shown.join(QStringLiteral("、")) +
-                               QStringLiteral("が描かれています。"));
+      if (!Plane->Hidden[t]) shown += "、" + kCurveNames[t - 1];
+  const std::string grid = "１目盛り１の格子と座標軸";
+  Plane->SetAccessibleName("座標平面");
+  Plane->SetAccessibleDescription(shown.empty() ? grid + "だけが描かれています。"
+                                                : grid + shown + "が描かれています。");
 }

@@ -1,7 +1,7 @@
 // The coefficient animation: a double-click on a coefficient edit makes that
 // coefficient swing between about -5 and +5, one step per timer tick.
 #include "plane/zahyoukei2.h"
-#include "platform/checked_math.h"
+#include "platform/core/checked_math.h"
 #include "window/form_zahyou.h"
 #include "window/signed_square.h"
 
@@ -20,7 +20,7 @@ void TFormZahyou::EditAFDblClick(TComponent* Sender) {
   // All three edits are taken over, not only the double-clicked one.
   ReadCoefficients();
   ShowCoefficients();
-  ButtonStop->setEnabled(true);
+  ButtonStop->SetEnabled(true);
   Timer->SetEnabled(true);
 }
 
@@ -43,6 +43,6 @@ void TFormZahyou::TimerTimer(TComponent* /*Sender*/) {
 
 void TFormZahyou::ButtonStopClick(TComponent* /*Sender*/) {
   Timer->SetEnabled(false);
-  ButtonStop->setEnabled(false);
-  ButtonJikkou->setEnabled(true);
+  ButtonStop->SetEnabled(false);
+  ButtonJikkou->SetEnabled(true);
 }

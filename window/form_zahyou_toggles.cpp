@@ -1,7 +1,7 @@
 // The function panels as switches: a click hides or shows the panel's curve
 // from the next repaint on, and greys or recolours its formula at once.
 #include "plane/zahyoukei2.h"
-#include "platform/checked_math.h"
+#include "platform/core/checked_math.h"
 #include "window/form_zahyou.h"
 
 void TFormZahyou::PanelFXClick(TComponent* Sender) {

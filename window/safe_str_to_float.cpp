@@ -1,7 +1,8 @@
 #include "window/safe_str_to_float.h"
 
-#include "platform/checked_math.h"
-#include "platform/locale_numbers.h"
+#include "platform/core/checked_math.h"
+#include "platform/core/locale_numbers.h"
+#include "platform/core/number_text.h"
 
 namespace {
 
@@ -12,10 +13,10 @@ double NarrowOrZero(const std::optional<long double>& value) {
 
 }  // namespace
 
-double SafeStrToFloat(const QString& text) {
+double SafeStrToFloat(const std::string& text) {
   return NarrowOrZero(locale_numbers::TextToExtended(text));
 }
 
-double SafeStrToFloat(const QString& text, const QString& decimalSeparator) {
-  return NarrowOrZero(locale_numbers::TextToExtended(text, decimalSeparator));
+double SafeStrToFloat(const std::string& text, const std::string& decimalSeparator) {
+  return NarrowOrZero(number_text::TextToExtended(text, decimalSeparator));
 }

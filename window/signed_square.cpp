@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/checked_math.h"
+#include "platform/core/checked_math.h"
 
 double SignedSqrt(double x) { return x < 0 ? -std::sqrt(-x) : std::sqrt(x); }
 

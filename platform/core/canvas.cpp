@@ -1,0 +1,76 @@
+#include "platform/core/canvas.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/core/bitmap.h"
+#include "platform/core/line_raster.h"
+
+namespace {
+
+// Out of line, so that the common case in LineTo stays small.
+[[gnu::noinline]] void DrawLine(TBitmap& bitmap, const TPen& pen, std::int32_t x0, std::int32_t y0,
+                                std::int32_t x1, std::int32_t y1) {
+  LineRaster(bitmap.Bits(), bitmap.Width(), bitmap.Height())
+      .Draw(x0, y0, x1, y1, pen.Width, pen.Style == TPenStyle::psDot, TBitmap::ToStored(pen.Color));
+}
+
+}  // namespace
+
+void TCanvas::LinesTo(std::span<const TPoint> points) {
+  // A repaint draws some thousands of curve segments of width 2, nearly all
+  // of them 0 or 1 pixel long; those take the short way, with the pen kept
+  // in registers from one to the next.
+  const bool wide = Pen.Width == 2 && Pen.Style == TPenStyle::psSolid;
+  const LineRaster raster(bitmap_.Bits(), bitmap_.Width(), bitmap_.Height());
+  const std::uint32_t word = TBitmap::ToStored(Pen.Color);
+  // One coordinate at a time: reading both at once, just after they were
+  // stored one by one, stalls on store forwarding for longer than a short
+  // segment takes to draw.
+  TPoint pos;
+  pos.X = penPos_.X;
+  pos.Y = penPos_.Y;
+  // Whether this pen's stamp is already at the pen position. A curve sampled
+  // more finely than its pixels asks again and again for that stamp, which
+  // adds nothing.
+  bool stamped = wide && stampValid_ && stampPos_ == pos && stampColor_ == Pen.Color;
+  for (const TPoint& p : points) {
+    if (stamped && p == pos) continue;  // only that stamp again
+    if (wide && raster.DrawShortWide(pos.X, pos.Y, p.X, p.Y, word, stamped)) {
+      stamped = true;
+    } else {
+      DrawLine(bitmap_, Pen, pos.X, pos.Y, p.X, p.Y);
+      stamped = false;
+    }
+    pos = p;
+  }
+  penPos_.X = pos.X;
+  penPos_.Y = pos.Y;
+  stampPos_ = pos;
+  stampColor_ = Pen.Color;
+  stampValid_ = stamped;
+}
+
+void TCanvas::FillRect(const TRect& rect) {
+  const int width = bitmap_.Width();
+  const int left = std::max(rect.Left, 0);
+  const int top = std::max(rect.Top, 0);
+  const int right = std::min(rect.Right, width);
+  const int bottom = std::min(rect.Bottom, bitmap_.Height());
+  if (left >= right || top >= bottom) return;
+  stampValid_ = false;
+  const std::uint32_t word = TBitmap::ToStored(Brush.Color);
+  std::uint32_t* const bits = bitmap_.Bits();
+  const std::ptrdiff_t row = width;
+  if (left == 0 && right == width) {
+    // Whole rows are one contiguous run.
+    std::fill(bits + top * row, bits + bottom * row, word);
+    return;
+  }
+  for (std::ptrdiff_t y = top; y < bottom; ++y) {
+    std::fill(bits + y * row + left, bits + y * row + right, word);
+  }
+}
+
+TRect TCanvas::ClipRect() const { return {0, 0, bitmap_.Width(), bitmap_.Height()}; }

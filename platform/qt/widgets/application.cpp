@@ -1,0 +1,76 @@
+#include "widgets/application.h"
+
+#include <QMessageBox>
+#include <exception>
+
+#include "platform/core/errors.h"
+#include "widgets/form.h"
+#include "widgets/qt_text.h"
+
+namespace {
+
+TApplication* instance = nullptr;
+
+// Qt calls it the program's name when no window title is given; the window
+// titles themselves stay exactly what the forms say.
+constexpr const char* kTitle = "座標";
+
+}  // namespace
+
+TApplication::TApplication(int& argc, char** argv) : title_(kTitle) {
+  if (QCoreApplication::instance() == nullptr) ownQt_ = std::make_unique<QApplication>(argc, argv);
+  instance = this;
+}
+
+TApplication::~TApplication() {
+  forms_.clear();
+  instance = nullptr;
+}
+
+TApplication& TApplication::Instance() {
+  if (instance == nullptr) qFatal("TApplication: no application object");
+  return *instance;
+}
+
+void TApplication::AdoptForm(std::unique_ptr<TForm> form) { forms_.push_back(std::move(form)); }
+
+TForm* TApplication::MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
+
+int TApplication::Run() {
+  if (TForm* form = MainForm()) form->Show();
+  return QApplication::exec();
+}
+
+void TApplication::HandleEvent(const TNotifyEvent& handler, TComponent* sender) {
+  if (!handler) return;
+  try {
+    handler(sender);
+  } catch (const AppError& error) {
+    ShowError(error.Message());
+  } catch (const std::exception& error) {
+    ShowError(error.what());
+  } catch (...) {
+    // Nothing may unwind through Qt's event loop.
+    ShowError("不明なエラーが発生しました。");
+  }
+}
+
+void TApplication::ShowError(const std::string& message) {
+  ++openReports_;
+  // The count must drop however the report ends.
+  struct Closed {
+    int& count;
+    ~Closed() { --count; }
+  } closed{openReports_};
+  if (errorHook_) {
+    errorHook_(message);
+    return;
+  }
+  QMessageBox box(QMessageBox::Critical, ToQString(title_), ToQString(message), QMessageBox::Ok,
+                  MainForm());
+  box.exec();
+}
+
+void DispatchEvent(const TNotifyEvent& handler, TComponent* sender) {
+  TApplication::Instance().HandleEvent(handler, sender);
+}

@@ -1,0 +1,168 @@
+#include "widgets/form_builder.h"
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+#include <vector>
+
+#include "widgets/button.h"
+#include "widgets/edit.h"
+#include "widgets/label.h"
+#include "widgets/panel.h"
+#include "widgets/qt_text.h"
+#include "widgets/timer.h"
+
+namespace {
+
+void Require(bool condition, const TControlDescription& row, const char* what) {
+  if (!condition) throw std::logic_error(row.Name + ": " + what);
+}
+
+// Where a control stands in the tab order of its parent.
+struct TabStop {
+  QWidget* parent;
+  int order;
+  std::size_t declared;
+  QWidget* control;
+};
+
+class Builder {
+ public:
+  Builder(TForm& form, const THandlerLookup& handlerNamed)
+      : form_(form), handlerNamed_(handlerNamed) {}
+
+  void Add(const TControlDescription& row) {
+    QWidget& parent = ParentOf(row);
+    QObject* made =
+        row.Kind == TControlKind::Timer ? MakeTimer(row, parent) : MakeVisual(row, parent);
+    made->setObjectName(ToQString(row.Name));
+  }
+
+  // The focusable controls in tab order.
+  std::vector<QWidget*> TabChain() const {
+    std::vector<QWidget*> chain;
+    AppendTabChain(&form_, chain);
+    return chain;
+  }
+
+ private:
+  QWidget& ParentOf(const TControlDescription& row) {
+    if (row.Parent.empty()) return form_;
+    const auto found = widgets_.find(row.Parent);
+    Require(found != widgets_.end(), row, "parent not declared before it");
+    return *found->second;
+  }
+
+  TNotifyEvent Handler(const std::string& name) const {
+    return name.empty() ? TNotifyEvent{} : handlerNamed_(name);
+  }
+
+  QObject* MakeTimer(const TControlDescription& row, QWidget& parent) {
+    Require(row.OnClick.empty() && row.OnDblClick.empty(), row, "a timer only has OnTimer");
+    Require(row.AccessibleName.empty() && row.AccessibleDescription.empty(), row,
+            "a timer is not seen, so it has no accessible texts");
+    auto* timer = new TTimer(&parent);
+    timer->Tag = row.Tag;
+    timer->SetInterval(row.Interval);
+    timer->SetEnabled(row.Enabled);
+    timer->OnTimer = Handler(row.OnTimer);
+    return timer;
+  }
+
+  QObject* MakeVisual(const TControlDescription& row, QWidget& parent) {
+    Require(row.OnTimer.empty(), row, "only a timer has OnTimer");
+    QWidget* widget = nullptr;
+    TControl* control = nullptr;
+    switch (row.Kind) {
+      case TControlKind::Panel: {
+        Require(row.OnDblClick.empty(), row, "a panel has no OnDblClick");
+        auto* panel = new TPanel(&parent);
+        panel->SetCaption(row.Caption);
+        panel->SetAlignment(row.Alignment);
+        panel->OnClick = Handler(row.OnClick);
+        widget = panel;
+        control = panel;
+        break;
+      }
+      case TControlKind::Button: {
+        Require(row.OnDblClick.empty(), row, "a button has no OnDblClick");
+        auto* button = new TButton(&parent);
+        button->SetCaption(row.Caption);
+        button->OnClick = Handler(row.OnClick);
+        widget = button;
+        control = button;
+        break;
+      }
+      case TControlKind::Edit: {
+        Require(row.OnClick.empty(), row, "an edit has no OnClick");
+        auto* edit = new TEdit(&parent);
+        edit->SetText(row.Caption);
+        edit->OnDblClick = Handler(row.OnDblClick);
+        widget = edit;
+        control = edit;
+        break;
+      }
+      case TControlKind::Label: {
+        Require(row.OnClick.empty() && row.OnDblClick.empty(), row, "a label has no events");
+        auto* label = new TLabel(&parent);
+        label->SetCaption(row.Caption);
+        widget = label;
+        control = label;
+        break;
+      }
+      case TControlKind::Timer:
+        break;
+    }
+    control->Tag = row.Tag;
+    if (row.Font) control->SetFont(*row.Font);
+    if (row.Color) control->SetColor(*row.Color);
+    widget->setEnabled(row.Enabled);
+    if (!row.AccessibleName.empty()) control->SetAccessibleName(row.AccessibleName);
+    if (!row.AccessibleDescription.empty())
+      control->SetAccessibleDescription(row.AccessibleDescription);
+    control->SetBounds(row.Bounds.Left, row.Bounds.Top, row.Bounds.Width, row.Bounds.Height);
+    control->SetAlign(row.Align);
+    if (row.TabOrder) tabStops_.push_back({&parent, *row.TabOrder, tabStops_.size(), widget});
+    widgets_[row.Name] = widget;
+    return widget;
+  }
+
+  void AppendTabChain(QWidget* parent, std::vector<QWidget*>& chain) const {
+    std::vector<TabStop> here;
+    std::copy_if(tabStops_.begin(), tabStops_.end(), std::back_inserter(here),
+                 [parent](const TabStop& stop) { return stop.parent == parent; });
+    std::sort(here.begin(), here.end(), [](const TabStop& a, const TabStop& b) {
+      return a.order != b.order ? a.order < b.order : a.declared < b.declared;
+    });
+    for (const TabStop& stop : here) {
+      if (stop.control->focusPolicy() & Qt::TabFocus) chain.push_back(stop.control);
+      AppendTabChain(stop.control, chain);
+    }
+  }
+
+  TForm& form_;
+  const THandlerLookup& handlerNamed_;
+  std::map<std::string, QWidget*> widgets_;
+  std::vector<TabStop> tabStops_;
+};
+
+}  // namespace
+
+void BuildForm(TForm& form, const TFormDescription& description,
+               const THandlerLookup& handlerNamed) {
+  form.SetCaption(description.Caption);
+  form.SetColor(description.Color);
+  // Before the controls, which inherit the form's font.
+  form.SetFont(description.Font);
+  form.OnCreate =
+      description.OnCreate.empty() ? TNotifyEvent{} : handlerNamed(description.OnCreate);
+
+  Builder builder(form, handlerNamed);
+  for (const TControlDescription& control : description.Controls) builder.Add(control);
+
+  const std::vector<QWidget*> chain = builder.TabChain();
+  for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+  if (!chain.empty()) chain.front()->setFocus();
+
+  form.SetClientSize(description.ClientWidth, description.ClientHeight);
+}
