@@ -15,7 +15,7 @@
 #include "widgets/button.h"
 #include "widgets/edit.h"
 #include "widgets/form.h"
-#include "widgets/form_builder.h"
+#include "platform/common/form_builder.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
 #include "widgets/qt_font.h"

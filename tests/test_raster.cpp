@@ -101,9 +101,12 @@ TEST(Bitmap, StartsWhiteWithItsSize) {
   EXPECT_EQ(b.Canvas().ClipRect(), (TRect{0, 0, 7, 4}));
 }
 
-TEST(Bitmap, StoresColoursAsRgb32Words) {
-  EXPECT_EQ(TBitmap::ToStored(RGBColor(0x12, 0x34, 0x56)), 0xFF123456u);
-  EXPECT_EQ(TBitmap::FromStored(0xFF123456u), RGBColor(0x12, 0x34, 0x56));
+TEST(Bitmap, StoresColoursAsTheWidgetSetShowsThem) {
+  // The word each widget set shows as it is: Qt's 0xFFRRGGBB, or R, G, B, A
+  // bytes for a browser's ImageData.
+  const std::uint32_t stored = kBytesRGBA ? 0xFF563412u : 0xFF123456u;
+  EXPECT_EQ(TBitmap::ToStored(RGBColor(0x12, 0x34, 0x56)), stored);
+  EXPECT_EQ(TBitmap::FromStored(stored), RGBColor(0x12, 0x34, 0x56));
 }
 
 TEST(Bitmap, NegativeSizesAreEmpty) {

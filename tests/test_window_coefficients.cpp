@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/errors.h"
-#include "platform/core/locale_numbers.h"
+#include "platform/common/locale_numbers.h"
 #include "tests/window_fixture.h"
 #include "window/safe_str_to_float.h"
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "plane/zahyoukei2.h"
-#include "widgets/form_builder.h"
+#include "platform/common/form_builder.h"
 #include "window/form_zahyou_layout.h"
 
 namespace {

@@ -8,9 +8,17 @@
 
 // A width x height pixel buffer with its canvas, white when created.
 //
-// Pixels are stored row by row as 0xFFRRGGBB words (the layout of Qt's
-// QImage::Format_RGB32), so the widget that shows the bitmap can wrap the
-// buffer without copying it. Pixel() converts back to TColor.
+// Pixels are stored row by row as 32-bit words in the layout the widget set
+// shows without converting them: 0xFFRRGGBB on the desktop (Qt's
+// QImage::Format_RGB32), and R, G, B, A bytes in WebAssembly's little-endian
+// memory (0xFFBBGGRR, a browser's ImageData). Pixel() converts back to
+// TColor, so nothing else depends on the order.
+#ifdef __EMSCRIPTEN__
+inline constexpr bool kBytesRGBA = true;
+#else
+inline constexpr bool kBytesRGBA = false;
+#endif
+
 class TBitmap {
  public:
   TBitmap(int width, int height);
@@ -30,11 +38,16 @@ class TBitmap {
 
   // Converts between TColor and the stored word.
   static constexpr std::uint32_t ToStored(TColor c) {
-    // The byte swap turns 0x00BBGGRR into 0xRRGGBB00: three instructions on
-    // the path of every drawn segment.
-    return (__builtin_bswap32(c) >> 8) | 0xFF000000u;
+    if constexpr (kBytesRGBA) {
+      return c | 0xFF000000u;
+    } else {
+      // The byte swap turns 0x00BBGGRR into 0xRRGGBB00: three instructions
+      // on the path of every drawn segment.
+      return (__builtin_bswap32(c) >> 8) | 0xFF000000u;
+    }
   }
   static constexpr TColor FromStored(std::uint32_t word) {
+    if constexpr (kBytesRGBA) return word & 0xFFFFFFu;
     return RGBColor((word >> 16) & 0xFF, (word >> 8) & 0xFF, word & 0xFF);
   }
 

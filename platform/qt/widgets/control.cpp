@@ -9,6 +9,8 @@
 
 std::string TControl::Name() const { return ToText(widget_.objectName()); }
 
+void TControl::SetName(const std::string& name) { widget_.setObjectName(ToQString(name)); }
+
 std::string TControl::AccessibleName() const { return ToText(widget_.accessibleName()); }
 
 void TControl::SetAccessibleName(const std::string& name) {

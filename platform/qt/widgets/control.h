@@ -18,8 +18,11 @@ using TWinControl = QWidget;
 // its Qt base, which it refers to as widget().
 class TControl : public TComponent {
  public:
-  // The name the form's description gives the control.
+  // The name the form's description gives the control (its objectName).
   std::string Name() const;
+  void SetName(const std::string& name);
+  // Whether Tab stops at the control.
+  bool TakesFocus() const { return (widget_.focusPolicy() & Qt::TabFocus) != 0; }
   int Left() const { return widget_.x(); }
   int Top() const { return widget_.y(); }
   int Width() const { return widget_.width(); }
@@ -54,14 +57,15 @@ class TControl : public TComponent {
   // since a hidden parent gets no resize events to do it.
   static void AlignControls(QWidget& container);
 
+  // The control's own Qt widget.
+  QWidget& widget() { return widget_; }
+  const QWidget& widget() const { return widget_; }
+
  protected:
   // widget is the control's own Qt base; textRole is the palette role it
   // draws its text with.
   explicit TControl(QWidget* widget, QPalette::ColorRole textRole = QPalette::WindowText)
       : widget_(*widget), textRole_(textRole) {}
-
-  QWidget& widget() { return widget_; }
-  const QWidget& widget() const { return widget_; }
 
  private:
   void RealignParent();

@@ -13,6 +13,12 @@ std::string TForm::Caption() const { return ToText(windowTitle()); }
 
 void TForm::SetCaption(const std::string& caption) { setWindowTitle(ToQString(caption)); }
 
+void TForm::SetTabOrder(const std::vector<TControl*>& chain) {
+  for (std::size_t i = 1; i < chain.size(); ++i)
+    QWidget::setTabOrder(&chain[i - 1]->widget(), &chain[i]->widget());
+  if (!chain.empty()) chain.front()->widget().setFocus();
+}
+
 TComponent* TForm::FindComponent(std::string_view name) const {
   return dynamic_cast<TComponent*>(findChild<QObject*>(ToQString(name)));
 }

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/component.h"
 #include "widgets/control.h"
@@ -24,6 +25,10 @@ class TForm : public QWidget, public TControl {
   // Shows the form, centred on the screen the first time.
   void Show();
   void Close() { close(); }
+
+  // Chains the keyboard focus through controls in this order and gives the
+  // first of them the focus.
+  void SetTabOrder(const std::vector<TControl*>& chain);
 
   // The control or timer of that name, or nullptr.
   TComponent* FindComponent(std::string_view name) const;

@@ -2,7 +2,7 @@
 // environment (LC_ALL, LC_NUMERIC, LANG).
 #include <QLocale>
 
-#include "platform/core/locale_numbers.h"
+#include "platform/common/locale_numbers.h"
 #include "widgets/qt_text.h"
 
 std::string locale_numbers::DecimalSeparator() { return ToText(QLocale::system().decimalPoint()); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "widgets/application.h"
+#include "widgets/qt_text.h"
 
 namespace {
 
@@ -16,6 +17,10 @@ TTimer::TTimer(QObject* parent) : QObject(parent) {
   connect(&clock_, &QTimer::timeout, this, &TTimer::Tick);
   Restart();
 }
+
+std::string TTimer::Name() const { return ToText(objectName()); }
+
+void TTimer::SetName(const std::string& name) { setObjectName(ToQString(name)); }
 
 void TTimer::SetInterval(int milliseconds) {
   interval_ = milliseconds;

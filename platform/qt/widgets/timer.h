@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QTimer>
+#include <string>
 
 #include "platform/core/component.h"
 
@@ -15,6 +16,9 @@ class TTimer : public QObject, public TComponent {
 
  public:
   explicit TTimer(QObject* parent = nullptr);
+
+  std::string Name() const;
+  void SetName(const std::string& name);
 
   int Interval() const { return interval_; }
   void SetInterval(int milliseconds);

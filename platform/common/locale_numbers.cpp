@@ -1,4 +1,4 @@
-#include "platform/core/locale_numbers.h"
+#include "platform/common/locale_numbers.h"
 
 #include "platform/core/number_text.h"
 

@@ -1,6 +1,7 @@
-#include "widgets/form_builder.h"
+#include "platform/common/form_builder.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <stdexcept>
 #include <vector>
@@ -9,7 +10,6 @@
 #include "widgets/edit.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
-#include "widgets/qt_text.h"
 #include "widgets/timer.h"
 
 namespace {
@@ -20,10 +20,11 @@ void Require(bool condition, const TControlDescription& row, const char* what) {
 
 // Where a control stands in the tab order of its parent.
 struct TabStop {
-  QWidget* parent;
+  TWinControl* parent;
   int order;
   std::size_t declared;
-  QWidget* control;
+  TControl* control;
+  TWinControl* container;  // the same control as a parent of others
 };
 
 class Builder {
@@ -32,24 +33,26 @@ class Builder {
       : form_(form), handlerNamed_(handlerNamed) {}
 
   void Add(const TControlDescription& row) {
-    QWidget& parent = ParentOf(row);
-    QObject* made =
-        row.Kind == TControlKind::Timer ? MakeTimer(row, parent) : MakeVisual(row, parent);
-    made->setObjectName(ToQString(row.Name));
+    TWinControl& parent = ParentOf(row);
+    if (row.Kind == TControlKind::Timer) {
+      MakeTimer(row, parent);
+    } else {
+      MakeVisual(row, parent);
+    }
   }
 
   // The focusable controls in tab order.
-  std::vector<QWidget*> TabChain() const {
-    std::vector<QWidget*> chain;
+  std::vector<TControl*> TabChain() const {
+    std::vector<TControl*> chain;
     AppendTabChain(&form_, chain);
     return chain;
   }
 
  private:
-  QWidget& ParentOf(const TControlDescription& row) {
+  TWinControl& ParentOf(const TControlDescription& row) {
     if (row.Parent.empty()) return form_;
-    const auto found = widgets_.find(row.Parent);
-    Require(found != widgets_.end(), row, "parent not declared before it");
+    const auto found = containers_.find(row.Parent);
+    Require(found != containers_.end(), row, "parent not declared before it");
     return *found->second;
   }
 
@@ -57,22 +60,21 @@ class Builder {
     return name.empty() ? TNotifyEvent{} : handlerNamed_(name);
   }
 
-  QObject* MakeTimer(const TControlDescription& row, QWidget& parent) {
+  void MakeTimer(const TControlDescription& row, TWinControl& parent) {
     Require(row.OnClick.empty() && row.OnDblClick.empty(), row, "a timer only has OnTimer");
     Require(row.AccessibleName.empty() && row.AccessibleDescription.empty(), row,
             "a timer is not seen, so it has no accessible texts");
-    auto* timer = new TTimer(&parent);
+    auto* timer = new TTimer(&parent);  // owned by its parent
+    timer->SetName(row.Name);
     timer->Tag = row.Tag;
     timer->SetInterval(row.Interval);
     timer->SetEnabled(row.Enabled);
     timer->OnTimer = Handler(row.OnTimer);
-    return timer;
   }
 
-  QObject* MakeVisual(const TControlDescription& row, QWidget& parent) {
+  void MakeVisual(const TControlDescription& row, TWinControl& parent) {
     Require(row.OnTimer.empty(), row, "only a timer has OnTimer");
-    QWidget* widget = nullptr;
-    TControl* control = nullptr;
+    // Each control is owned by its parent.
     switch (row.Kind) {
       case TControlKind::Panel: {
         Require(row.OnDblClick.empty(), row, "a panel has no OnDblClick");
@@ -80,54 +82,52 @@ class Builder {
         panel->SetCaption(row.Caption);
         panel->SetAlignment(row.Alignment);
         panel->OnClick = Handler(row.OnClick);
-        widget = panel;
-        control = panel;
-        break;
+        return Place(row, parent, *panel, panel);
       }
       case TControlKind::Button: {
         Require(row.OnDblClick.empty(), row, "a button has no OnDblClick");
         auto* button = new TButton(&parent);
         button->SetCaption(row.Caption);
         button->OnClick = Handler(row.OnClick);
-        widget = button;
-        control = button;
-        break;
+        return Place(row, parent, *button, button);
       }
       case TControlKind::Edit: {
         Require(row.OnClick.empty(), row, "an edit has no OnClick");
         auto* edit = new TEdit(&parent);
         edit->SetText(row.Caption);
         edit->OnDblClick = Handler(row.OnDblClick);
-        widget = edit;
-        control = edit;
-        break;
+        return Place(row, parent, *edit, edit);
       }
       case TControlKind::Label: {
         Require(row.OnClick.empty() && row.OnDblClick.empty(), row, "a label has no events");
         auto* label = new TLabel(&parent);
         label->SetCaption(row.Caption);
-        widget = label;
-        control = label;
-        break;
+        return Place(row, parent, *label, label);
       }
       case TControlKind::Timer:
         break;
     }
-    control->Tag = row.Tag;
-    if (row.Font) control->SetFont(*row.Font);
-    if (row.Color) control->SetColor(*row.Color);
-    widget->setEnabled(row.Enabled);
-    if (!row.AccessibleName.empty()) control->SetAccessibleName(row.AccessibleName);
-    if (!row.AccessibleDescription.empty())
-      control->SetAccessibleDescription(row.AccessibleDescription);
-    control->SetBounds(row.Bounds.Left, row.Bounds.Top, row.Bounds.Width, row.Bounds.Height);
-    control->SetAlign(row.Align);
-    if (row.TabOrder) tabStops_.push_back({&parent, *row.TabOrder, tabStops_.size(), widget});
-    widgets_[row.Name] = widget;
-    return widget;
   }
 
-  void AppendTabChain(QWidget* parent, std::vector<QWidget*>& chain) const {
+  // The settings every visual control shares.
+  void Place(const TControlDescription& row, TWinControl& parent, TControl& control,
+             TWinControl* container) {
+    control.SetName(row.Name);
+    control.Tag = row.Tag;
+    if (row.Font) control.SetFont(*row.Font);
+    if (row.Color) control.SetColor(*row.Color);
+    control.SetEnabled(row.Enabled);
+    if (!row.AccessibleName.empty()) control.SetAccessibleName(row.AccessibleName);
+    if (!row.AccessibleDescription.empty())
+      control.SetAccessibleDescription(row.AccessibleDescription);
+    control.SetBounds(row.Bounds.Left, row.Bounds.Top, row.Bounds.Width, row.Bounds.Height);
+    control.SetAlign(row.Align);
+    if (row.TabOrder)
+      tabStops_.push_back({&parent, *row.TabOrder, tabStops_.size(), &control, container});
+    containers_[row.Name] = container;
+  }
+
+  void AppendTabChain(TWinControl* parent, std::vector<TControl*>& chain) const {
     std::vector<TabStop> here;
     std::copy_if(tabStops_.begin(), tabStops_.end(), std::back_inserter(here),
                  [parent](const TabStop& stop) { return stop.parent == parent; });
@@ -135,14 +135,14 @@ class Builder {
       return a.order != b.order ? a.order < b.order : a.declared < b.declared;
     });
     for (const TabStop& stop : here) {
-      if (stop.control->focusPolicy() & Qt::TabFocus) chain.push_back(stop.control);
-      AppendTabChain(stop.control, chain);
+      if (stop.control->TakesFocus()) chain.push_back(stop.control);
+      AppendTabChain(stop.container, chain);
     }
   }
 
   TForm& form_;
   const THandlerLookup& handlerNamed_;
-  std::map<std::string, QWidget*> widgets_;
+  std::map<std::string, TWinControl*> containers_;
   std::vector<TabStop> tabStops_;
 };
 
@@ -160,9 +160,6 @@ void BuildForm(TForm& form, const TFormDescription& description,
   Builder builder(form, handlerNamed);
   for (const TControlDescription& control : description.Controls) builder.Add(control);
 
-  const std::vector<QWidget*> chain = builder.TabChain();
-  for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
-  if (!chain.empty()) chain.front()->setFocus();
-
+  form.SetTabOrder(builder.TabChain());
   form.SetClientSize(description.ClientWidth, description.ClientHeight);
 }
