@@ -15,7 +15,8 @@ class SampleArray {
   // Makes room for size values, whose contents are then undefined.
   void Resize(std::size_t size) {
     if (size > capacity_) {
-      values_ = std::make_unique_for_overwrite<T[]>(size);
+      // new T[] without () leaves trivial values uninitialised.
+      values_.reset(new T[size]);
       capacity_ = size;
     }
     size_ = size;

@@ -48,8 +48,11 @@ TNotifyEvent TFormZahyou::HandlerNamed(const std::string& name) {
       {"ButtonStopClick", &TFormZahyou::ButtonStopClick},
       {"PanelFXClick", &TFormZahyou::PanelFXClick},
   };
-  for (const auto& [handlerName, method] : kHandlers)
-    if (name == handlerName) return [this, method](TComponent* sender) { (this->*method)(sender); };
+  for (const auto& handler : kHandlers) {
+    const Method method = handler.second;
+    if (name == handler.first)
+      return [this, method](TComponent* sender) { (this->*method)(sender); };
+  }
   throw std::logic_error("no handler " + name);
 }
 
@@ -57,6 +60,7 @@ void TFormZahyou::FormCreate(TComponent* /*Sender*/) { CreatePlane(); }
 
 void TFormZahyou::CreatePlane() {
   Plane = new TZahyoukei2(this);
+  Plane->SetName("Plane");
   Plane->SetBounds(Plane->Left(), Plane->Top(), ClientWidth(), ClientHeight());
   // Created last, it takes the space the two bars leave between them.
   Plane->SetAlign(TAlign::alClient);

@@ -33,6 +33,7 @@ TFormDescription Layout() {
   using K = TControlKind;
   const TFont coefficientFont{kGothic, -13, true, clBlue};
   return {
+      .Name = "FormZahyou",
       .Caption = "　２次関数およびその逆数と平方根のグラフ",
       .ClientWidth = 854,
       .ClientHeight = 602,

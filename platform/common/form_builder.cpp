@@ -150,6 +150,7 @@ class Builder {
 
 void BuildForm(TForm& form, const TFormDescription& description,
                const THandlerLookup& handlerNamed) {
+  form.SetName(description.Name);
   form.SetCaption(description.Caption);
   form.SetColor(description.Color);
   // Before the controls, which inherit the form's font.

@@ -48,6 +48,7 @@ struct TControlDescription {
 };
 
 struct TFormDescription {
+  std::string Name{};  // the form's name, its element id on the web
   std::string Caption{};
   int ClientWidth = 0;
   int ClientHeight = 0;

@@ -1,5 +1,6 @@
 #include "widgets/application.h"
 
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <exception>
 
@@ -25,6 +26,10 @@ TApplication::TApplication(int& argc, char** argv) : title_(kTitle) {
 TApplication::~TApplication() {
   forms_.clear();
   instance = nullptr;
+}
+
+void TApplication::SetAppId(const std::string& id) {
+  QGuiApplication::setDesktopFileName(ToQString(id));
 }
 
 TApplication& TApplication::Instance() {

@@ -27,6 +27,9 @@ class TApplication {
 
   const std::string& Title() const { return title_; }
   void SetTitle(const std::string& title) { title_ = title; }
+  // The desktop's name for the program: its menu entry and icon (Wayland's
+  // app id); X11 desktops go by the executable's name in StartupWMClass.
+  void SetAppId(const std::string& id);
 
   // Creates a form owned by the application; the first is the main form.
   template <class Form>

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/align.h"
+#include "platform/core/component.h"
+#include "widgets/control.h"
+
+// A panel: its background colour, a raised one-pixel bevel, and a caption
+// centred vertically, at the left or centred horizontally. Its client area is
+// inside the bevel. It never takes the keyboard focus.
+class TPanel : public TControl {
+ public:
+  explicit TPanel(TControl* parent);
+
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(const std::string& caption);
+  TAlignment Alignment() const { return alignment_; }
+  void SetAlignment(TAlignment alignment);
+
+  // A press and release of the left button (or a tap) on the panel's own
+  // surface; the second press of a double-click is none, nor is a click on a
+  // child.
+  TNotifyEvent OnClick;
+
+  void MouseEvent(int kind, int detail, bool onSelf) override;
+
+ protected:
+  int ClientInset() const override { return 1; }
+
+ private:
+  std::string caption_;
+  TAlignment alignment_ = TAlignment::taCenter;
+  int captionElement_;
+  bool pressed_ = false;  // the left button went down here, and not as a double-click
+};
