@@ -16,6 +16,7 @@
 #include "plane/sample_positions.h"
 #include "plane/zahyoukei2.h"
 #include "platform/core/checked_math.h"
+#include "platform/core/extended.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ double TZahyoukei2::EvalF(double x) const {
   if (std::isfinite(f)) return f;
   // An intermediate overflowed in double. Extended precision decides whether
   // the result itself lies beyond the double range.
-  const long double wide = (static_cast<long double>(a) * x + b) * x + c;
+  const long double wide = extended::MulAdd(extended::MulAdd(a, x, b), x, c);
   return checked::ToDouble(wide);
 }
 

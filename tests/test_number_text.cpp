@@ -2,16 +2,22 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
+#include <algorithm>
 #include <cfloat>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "platform/core/checked_math.h"
+#include "platform/core/errors.h"
+#include "platform/core/extended.h"
 
 namespace {
 
@@ -31,14 +37,23 @@ struct ReadCase {
 const std::string kHalfUlpAboveOne =
     "1.0000000000000000000542101086242752217003726400434970855712890625";
 
+// The ends of the extended format, written out: where long double is wider
+// (binary128), numeric_limits<long double> describes that format instead.
+// Hexadecimal literals of at most 64 bits mean the same value in both.
+constexpr long double kExtendedMax = 0x1.fffffffffffffffep+16383L;
+constexpr long double kExtendedDenormMin = 0x1p-16445L;
+static_assert(!extended::kNative || kExtendedMax == std::numeric_limits<long double>::max());
+static_assert(!extended::kNative ||
+              kExtendedDenormMin == std::numeric_limits<long double>::denorm_min());
+
 std::vector<ReadCase> ReadCases() {
-  const long double max = std::numeric_limits<long double>::max();
-  const long double denorm_min = std::numeric_limits<long double>::denorm_min();
+  const long double max = kExtendedMax;
+  const long double denorm_min = kExtendedDenormMin;
   return {
       // The grammar.
       {"1.000", ".", 1.0L},
       {"+4", ".", 4.0L},
-      {"-3e-1", ".", -0.3L},
+      {"-3e-1", ".", -0x9.99999999999999ap-5L},  // -0.3
       {" 2.5 ", ".", 2.5L},
       {"   7", ".", 7.0L},
       {"5.", ".", 5.0L},
@@ -85,9 +100,9 @@ std::vector<ReadCase> ReadCases() {
       {"1.25", kArabicSeparator, kInvalid},
       {"1\xD9", kArabicSeparator, kInvalid},  // separator cut short
       // Exponent digits are read while their value is below 500.
-      {"1e499", ".", 1e499L},
-      {"1e500", ".", 1e500L},
-      {"1e-500", ".", 1e-500L},
+      {"1e499", ".", 0xc.7c265ea160544acp+1654L},
+      {"1e500", ".", 0xf.9b2ff649b8695d7p+1657L},
+      {"1e-500", ".", 0x8.33ada2003db9a8p-1664L},
       {"1e5000", ".", kInvalid},
       {"1e5001", ".", kInvalid},
       {"0e4999", ".", 0.0L},
@@ -104,14 +119,14 @@ std::vector<ReadCase> ReadCases() {
       {"-1e-4952", ".", -0.0L},
       // Correct rounding: a tie goes to even, anything above it goes up.
       {kHalfUlpAboveOne, ".", 1.0L},
-      {kHalfUlpAboveOne + std::string(3000, '0') + "1", ".", std::nextafter(1.0L, 2.0L)},
+      {kHalfUlpAboveOne + std::string(3000, '0') + "1", ".", 0x1.0000000000000002p+0L},
       // Long digit strings count in full.
       {std::string(5000, '9'), ".", kInvalid},
-      {"1" + std::string(4932, '0'), ".", 1e4932L},
+      {"1" + std::string(4932, '0'), ".", 0xd.72cb2a95c7ef6cdp+16380L},  // 1e4932
       {std::string(4933, '2'), ".", kInvalid},
       {std::string(4932, '0') + "1", ".", 1.0L},
       {"0." + std::string(6000, '0') + "1", ".", 0.0L},
-      {"0." + std::string(6000, '0') + "1e4999", ".", 1e-1002L},
+      {"0." + std::string(6000, '0') + "1e4999", ".", 0xa.c367cd7e21205a3p-3332L},  // 1e-1002
       {std::string(4000, '0') + "." + std::string(4000, '0') + "e499", ".", 0.0L},
   };
 }
@@ -129,8 +144,12 @@ TEST(TextToExtended, ReadsTheNumberFormExactly) {
 
 TEST(TextToExtended, IgnoresTheProcessLocale) {
   const std::string old_locale = std::setlocale(LC_ALL, nullptr);
-  if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr &&
-      std::setlocale(LC_NUMERIC, "fr_FR.UTF-8") == nullptr) {
+  // A C library may accept a locale's name and still keep the point (musl,
+  // under WebAssembly, does).
+  if ((std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr &&
+       std::setlocale(LC_NUMERIC, "fr_FR.UTF-8") == nullptr) ||
+      std::string_view(std::localeconv()->decimal_point) != ",") {
+    std::setlocale(LC_ALL, old_locale.c_str());
     GTEST_SKIP() << "no locale with a comma separator installed";
   }
   const std::optional<long double> with_point = TextToExtended("1.5", ".");
@@ -140,6 +159,154 @@ TEST(TextToExtended, IgnoresTheProcessLocale) {
   EXPECT_EQ(with_point, 1.5L);
   EXPECT_EQ(with_comma, 1.5L);
   EXPECT_EQ(formatted, " 1.50");
+}
+
+// The exact decimal form of (significand + 1/2) * 2^exponent, the number
+// halfway between significand * 2^exponent and the next multiple of 2^exponent.
+std::string HalfwayText(std::uint64_t significand, int exponent) {
+  // Base 10^9 digits, least significant first.
+  std::vector<std::uint32_t> digits;
+  constexpr std::uint32_t kBase = 1000000000;
+  const auto mul_add = [&](std::uint32_t factor, std::uint32_t addend) {
+    std::uint64_t carry = addend;
+    for (std::uint32_t& digit : digits) {
+      carry += std::uint64_t{digit} * factor;
+      digit = static_cast<std::uint32_t>(carry % kBase);
+      carry /= kBase;
+    }
+    for (; carry != 0; carry /= kBase) digits.push_back(static_cast<std::uint32_t>(carry % kBase));
+  };
+  for (std::uint64_t rest = significand; rest != 0; rest /= kBase) {
+    digits.push_back(static_cast<std::uint32_t>(rest % kBase));
+  }
+  mul_add(2, 1);
+  int power = exponent - 1;  // of two
+  for (; power >= 29; power -= 29) mul_add(std::uint32_t{1} << 29, 0);
+  if (power > 0) mul_add(std::uint32_t{1} << power, 0);
+  // n * 2^-k = n * 5^k * 10^-k
+  const int decimals = power < 0 ? -power : 0;
+  for (int k = decimals; k > 0; k -= 13) {  // 5^13 fits 32 bits
+    std::uint32_t factor = 1;
+    for (int i = 0; i < std::min(k, 13); ++i) factor *= 5;
+    mul_add(factor, 0);
+  }
+
+  std::string text = std::to_string(digits.back());
+  for (auto digit = digits.rbegin() + 1; digit != digits.rend(); ++digit) {
+    const std::string part = std::to_string(*digit);
+    text += std::string(9 - part.size(), '0') + part;
+  }
+  if (decimals == 0) return text;
+  if (text.size() <= static_cast<std::size_t>(decimals)) {
+    text.insert(0, static_cast<std::size_t>(decimals) - text.size() + 1, '0');
+  }
+  text.insert(text.size() - static_cast<std::size_t>(decimals), 1, '.');
+  return text;
+}
+
+// The exact decimal text with one unit added or taken away 61 places after
+// its last digit: far too little for any format to hold.
+std::string JustAbove(std::string exact) {
+  if (exact.find('.') == std::string::npos) exact += '.';
+  return exact + std::string(60, '0') + "1";
+}
+
+std::string JustBelow(std::string exact) {
+  if (exact.find('.') == std::string::npos) exact += '.';
+  exact += std::string(61, '0');
+  // Borrow up to the first non-zero digit; the number is positive.
+  for (auto c = exact.rbegin(); c != exact.rend(); ++c) {
+    if (*c == '.') continue;
+    if (*c != '0') {
+      --*c;
+      break;
+    }
+    *c = '9';
+  }
+  return exact;
+}
+
+std::optional<long double> Finite(long double value) {
+  if (std::isinf(value)) return std::nullopt;
+  return value;
+}
+
+// Exactly halfway between two neighbouring extended values the tie goes to
+// the even one; the least bit more or less decides. Where long double is
+// wider, its nearest value is that halfway value in all three cases.
+TEST(TextToExtended, RoundsHalfwayCasesAtTheSixtyFourthBit) {
+  constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
+  constexpr std::uint64_t kAllOnes = ~std::uint64_t{0};
+  // significand * 2^exponent: the lower of the two neighbours.
+  std::vector<std::pair<std::uint64_t, int>> lowers = {
+      {kTop, -63},                // 1
+      {kTop + 1, -63},            // 1 + 2^-63: the tie goes up
+      {kAllOnes, -64},            // just below 1
+      {0xcccccccccccccccc, -66},  // about 0.2
+      {kAllOnes, 16320},          // the largest value: above it lies overflow
+      {kAllOnes - 1, 16320},
+      {kTop, -16445},      // the smallest normal value
+      {kTop - 1, -16445},  // the largest denormal
+      {12345, -16445},
+      {1, -16445},  // the smallest denormal
+      {0, -16445},  // zero
+  };
+  std::mt19937_64 random(4951);
+  for (int i = 0; i < 12; ++i) {
+    const std::uint64_t significand = random() | kTop;
+    lowers.emplace_back(significand, static_cast<int>(random() % (16320 + 16446)) - 16445);
+  }
+
+  for (const auto& [significand, exponent] : lowers) {
+    const long double lower = std::ldexp(static_cast<long double>(significand), exponent);
+    const long double upper = std::ldexp(static_cast<long double>(significand) + 1, exponent);
+    const std::optional<long double> tie = Finite(significand % 2 == 0 ? lower : upper);
+    const std::string halfway = HalfwayText(significand, exponent);
+    for (const bool negative : {false, true}) {
+      SCOPED_TRACE(std::to_string(significand) + " * 2^" + std::to_string(exponent) +
+                   (negative ? ", negative" : ""));
+      const std::string sign = negative ? "-" : "";
+      const auto signed_value = [&](std::optional<long double> value) {
+        return value && negative ? std::optional<long double>(-*value) : value;
+      };
+      EXPECT_EQ(TextToExtended(sign + halfway, "."), signed_value(tie));
+      EXPECT_EQ(TextToExtended(sign + JustAbove(halfway), "."), signed_value(Finite(upper)));
+      EXPECT_EQ(TextToExtended(sign + JustBelow(halfway), "."), signed_value(lower));
+    }
+  }
+}
+
+// A text is read into the extended format and only then narrowed to double,
+// which can round differently from reading it into a double directly.
+TEST(TextToExtended, NarrowsToDoubleFromTheExtendedValue) {
+  constexpr std::uint64_t kTwo52 = std::uint64_t{1} << 52;
+  const struct {
+    std::string text;
+    double narrowed;
+    double direct;  // the double nearest to the text, for contrast
+  } cases[] = {
+      // 1 + 2^-53, halfway between two doubles, and a little more: the
+      // extended value is the halfway one, whose tie goes to even.
+      {HalfwayText(kTwo52, -52), 1.0, 1.0},
+      {JustAbove(HalfwayText(kTwo52, -52)), 1.0, 0x1.0000000000001p+0},
+      {JustBelow(HalfwayText(kTwo52 + 1, -52)), 0x1.0000000000002p+0, 0x1.0000000000001p+0},
+      // 2^-1075, halfway between zero and the smallest double.
+      {JustAbove(HalfwayText(0, -1074)), 0.0, 0x1p-1074},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::optional<long double> read = TextToExtended(c.text, ".");
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(checked::ToDouble(*read), c.narrowed);
+    EXPECT_EQ(std::strtod(c.text.c_str(), nullptr), c.direct);
+  }
+  // Just below halfway between the largest double and 2^1024: the extended
+  // value is that halfway one, which narrows to 2^1024, an overflow.
+  const std::string above_max = JustBelow(HalfwayText((std::uint64_t{1} << 53) - 1, 971));
+  EXPECT_EQ(std::strtod(above_max.c_str(), nullptr), DBL_MAX);
+  const std::optional<long double> read = TextToExtended(above_max, ".");
+  ASSERT_TRUE(read.has_value());
+  EXPECT_THROW(checked::ToDouble(*read), OverflowError);
 }
 
 struct FormatCase {
@@ -222,7 +389,9 @@ TEST(FormatFixed2, ReadsBack) {
   for (int i = 0; i < 2000; ++i)
     values.push_back(mantissa(random) * std::pow(10.0, exponent(random)));
   while (values.size() < 4000) {
-    const auto value = std::bit_cast<double>(static_cast<std::uint64_t>(random()));
+    const auto bits = static_cast<std::uint64_t>(random());
+    double value = 0;
+    std::memcpy(&value, &bits, sizeof value);  // std::bit_cast is missing from libc++ 13
     if (std::isfinite(value)) values.push_back(value);
   }
 

@@ -1,7 +1,7 @@
 #include "window/safe_str_to_float.h"
 
-#include "platform/core/checked_math.h"
 #include "platform/common/locale_numbers.h"
+#include "platform/core/checked_math.h"
 #include "platform/core/number_text.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/core/errors.h"
+#include "platform/core/extended.h"
 
 namespace checked {
 
@@ -55,7 +56,7 @@ double Divide(double a, double b) {
     if (a == 0.0 || std::isnan(a)) throw InvalidOpError();
     throw ZeroDivideError();
   }
-  return ToDouble(static_cast<long double>(a) / b);
+  return ToDouble(extended::Div(a, b));
 }
 
 double Sqrt(double value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 // Arithmetic with the program's checking rules: integers that do not fit and
 // floating-point results that go wrong raise errors (platform/errors.h)
@@ -38,9 +39,15 @@ inline std::int32_t RoundToInt32(double value) {
 // 32 bits but inside 64 bits; InvalidOpError beyond that and for NaN.
 inline std::int32_t RoundToInt32(long double value) {
   if (value > -2147483648.5L && value < 2147483647.5L) {
-    // Adding and removing 1.5 * 2^63 leaves value rounded to an integer by
-    // the extended format's own round-to-nearest-even: exact for |value| < 2^62.
-    constexpr long double kShift = 13835058055282163712.0L;
+    // Adding and removing 1.5 * 2^(p - 1), p the significand's bits, leaves
+    // value rounded to an integer by the format's own round-to-nearest-even:
+    // exact for |value| < 2^(p - 2). p is 64 for the x87 extended format and
+    // 113 where long double is binary128 (WebAssembly).
+    constexpr long double kShift = [] {
+      long double shift = 1.5L;
+      for (int bit = 1; bit < std::numeric_limits<long double>::digits; ++bit) shift *= 2;
+      return shift;
+    }();
     const long double shifted = value + kShift;
     return static_cast<std::int32_t>(shifted - kShift);
   }
@@ -56,14 +63,16 @@ std::uint8_t NarrowToUInt8(std::int64_t value);
 
 // Narrows an extended intermediate to double. OverflowError when it lies
 // beyond the double range, InvalidOpError for NaN. Underflow is no error.
+// (An extended value narrows alike from any long double that holds it.)
 double ToDouble(long double value);
 
 // Checks a double result computed from finite operands: OverflowError when
 // it overflowed to infinity, InvalidOpError when it became NaN.
 double Finite(double result);
 
-// a / b for doubles; ZeroDivideError for a finite non-zero a over zero,
-// InvalidOpError for 0/0, OverflowError when the quotient overflows.
+// a / b for doubles, rounded to the extended format and then to double;
+// ZeroDivideError for a finite non-zero a over zero, InvalidOpError for 0/0,
+// OverflowError when the quotient overflows.
 double Divide(double a, double b);
 
 // Square root; InvalidOpError for a negative argument.

@@ -3,12 +3,19 @@
 #include <locale.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <system_error>
+#include <vector>
+#include <version>
+
+#include "platform/core/extended.h"
 
 namespace number_text {
 namespace {
@@ -36,6 +43,104 @@ constexpr std::int64_t kZeroExponent = -4960;
 
 // Exponent digits are taken while their value is below this.
 constexpr int kExponentDigitLimit = 500;
+
+// A natural number in 32-bit limbs, least significant first, with what the
+// comparison below needs.
+class Natural {
+ public:
+  explicit Natural(unsigned __int128 value) {
+    for (; value != 0; value >>= 32) limbs_.push_back(static_cast<std::uint32_t>(value));
+  }
+
+  // *this = *this * factor + addend.
+  void MulAdd(std::uint32_t factor, std::uint32_t addend) {
+    std::uint64_t carry = addend;
+    for (std::uint32_t& limb : limbs_) {
+      carry += std::uint64_t{limb} * factor;
+      limb = static_cast<std::uint32_t>(carry);
+      carry >>= 32;
+    }
+    if (carry != 0) limbs_.push_back(static_cast<std::uint32_t>(carry));
+  }
+
+  void MulPowerOfFive(std::int64_t exponent) {
+    constexpr int kStep = 13;  // 5^13 is the largest power of five in 32 bits
+    constexpr std::uint32_t kFiveToStep = 1220703125;
+    for (; exponent >= kStep; exponent -= kStep) MulAdd(kFiveToStep, 0);
+    std::uint32_t rest = 1;
+    for (; exponent > 0; --exponent) rest *= 5;
+    MulAdd(rest, 0);
+  }
+
+  void ShiftLeft(std::int64_t bits) {
+    if (limbs_.empty()) return;
+    const auto shift = static_cast<int>(bits % 32);
+    if (shift != 0) MulAdd(std::uint32_t{1} << shift, 0);
+    limbs_.insert(limbs_.begin(), static_cast<std::size_t>(bits / 32), 0);
+  }
+
+  // The sign of a - b.
+  friend int Compare(const Natural& a, const Natural& b) {
+    if (a.limbs_.size() != b.limbs_.size()) return a.limbs_.size() < b.limbs_.size() ? -1 : 1;
+    const auto [a_limb, b_limb] =
+        std::mismatch(a.limbs_.rbegin(), a.limbs_.rend(), b.limbs_.rbegin());
+    if (a_limb == a.limbs_.rend()) return 0;
+    return *a_limb < *b_limb ? -1 : 1;
+  }
+
+ private:
+  std::vector<std::uint32_t> limbs_;
+};
+
+// The most significant digits the exact decimal form of a value halfway
+// between two extended values can have: (2^65 - 1) * 2^-16446 has 11515.
+// Digits beyond these only tell that a number lies above such a value.
+constexpr std::size_t kHalfwayDigits = 11515;
+
+// The sign of 0.digits x 10^decimalExponent - |binary|, for digits without
+// leading or trailing zeros and a finite non-zero binary. Only reached where
+// long double is wider than the extended format, for the rare number that
+// rounds to a value halfway between two extended ones there.
+int CompareDecimal(std::string_view digits, std::int64_t decimalExponent, long double binary) {
+  const bool cut = digits.size() > kHalfwayDigits;
+  if (cut) digits = digits.substr(0, kHalfwayDigits);
+
+  // The decimal is D * 10^e and the binary M * 2^b: compare
+  // D * 5^e * 2^(e - b) with M, moving negative powers to the other side.
+  Natural decimal(0);
+  constexpr std::size_t kChunk = 9;  // 10^9 fits 32 bits
+  for (std::size_t at = 0; at < digits.size(); at += kChunk) {
+    const std::string_view chunk = digits.substr(at, kChunk);
+    std::uint32_t value = 0;
+    std::uint32_t scale = 1;
+    for (const char c : chunk) {
+      value = value * 10 + static_cast<std::uint32_t>(c - '0');
+      scale *= 10;
+    }
+    decimal.MulAdd(scale, value);
+  }
+  const std::int64_t e = decimalExponent - static_cast<std::int64_t>(digits.size());
+
+  constexpr int kBits = std::numeric_limits<long double>::digits;
+  int binary_exponent = 0;
+  const long double fraction = std::frexp(std::fabs(binary), &binary_exponent);
+  Natural significand(static_cast<unsigned __int128>(std::ldexp(fraction, kBits)));
+  const std::int64_t b = binary_exponent - kBits;
+
+  if (e >= 0) {
+    decimal.MulPowerOfFive(e);
+  } else {
+    significand.MulPowerOfFive(-e);
+  }
+  if (e >= b) {
+    decimal.ShiftLeft(e - b);
+  } else {
+    significand.ShiftLeft(b - e);
+  }
+  const int order = Compare(decimal, significand);
+  // The digits cut off are not all zero, so they put the decimal above.
+  return order == 0 && cut ? 1 : order;
+}
 
 }  // namespace
 
@@ -118,8 +223,10 @@ std::optional<long double> TextToExtended(std::string_view text,
   normal.reserve(significant_integer.size() + significant_fraction.size() + 32);
   if (negative) normal += '-';
   normal += "0.";
+  const std::size_t digits_begin = normal.size();
   normal += significant_integer;
   normal += significant_fraction;
+  const std::size_t digit_count = normal.size() - digits_begin;
   std::array<char, 24> exponent_text{};
   const auto [exponent_end, ec] = std::to_chars(
       exponent_text.data(), exponent_text.data() + exponent_text.size(), decimal_exponent);
@@ -127,7 +234,14 @@ std::optional<long double> TextToExtended(std::string_view text,
   normal += 'e';
   normal.append(exponent_text.data(), exponent_end);
 
-  const long double value = strtold_l(normal.c_str(), nullptr, CLocale());
+  const long double nearest = strtold_l(normal.c_str(), nullptr, CLocale());
+  // Where long double is wider than the extended format, rounding its
+  // nearest value again gives the extended one nearest to the text, except
+  // when it lies halfway between two: then the digits decide.
+  const auto digits = std::string_view(normal).substr(digits_begin, digit_count);
+  const int tail =
+      extended::IsHalfway(nearest) ? CompareDecimal(digits, decimal_exponent, nearest) : 0;
+  const long double value = extended::Round(nearest, tail);
   // ERANGE without an infinity is underflow, which is no error.
   if (std::isinf(value)) return std::nullopt;
   return value;
@@ -151,6 +265,23 @@ std::string PadToField(std::string text) {
 // Significant digits kept before rounding at the second decimal.
 constexpr int kSignificantDigits = 18;
 
+// Writes value as d.ddd...e[+-]x with the given number of decimals, correctly
+// rounded, and returns the end of the text. std::to_chars does so without any
+// locale; a C++ library that lacks it for floating point (libc++ 13, which
+// Emscripten 3.1 brings) falls back on snprintf, whose decimal point may
+// follow the C locale: the caller reads only the digits and the exponent.
+const char* WriteScientific(std::array<char, 32>& buffer, double value, int decimals) {
+#if defined(__cpp_lib_to_chars)
+  // 32 characters hold any double with 17 decimals.
+  return std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                       std::chars_format::scientific, decimals)
+      .ptr;
+#else
+  const int length = std::snprintf(buffer.data(), buffer.size(), "%.*e", decimals, value);
+  return buffer.data() + std::min<std::size_t>(static_cast<std::size_t>(length), buffer.size() - 1);
+#endif
+}
+
 }  // namespace
 
 std::string FormatFixed2(double value, std::string_view decimalSeparator) {
@@ -160,10 +291,7 @@ std::string FormatFixed2(double value, std::string_view decimalSeparator) {
 
   // d.ddddddddddddddddde[+-]x: the correctly rounded 18 significant digits.
   std::array<char, 32> buffer{};
-  const auto [end, ec] =
-      std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
-                    std::chars_format::scientific, kSignificantDigits - 1);
-  (void)ec;  // 32 characters hold any double with 17 decimals.
+  const char* const end = WriteScientific(buffer, std::fabs(value), kSignificantDigits - 1);
   std::string digits;
   const char* p = buffer.data();
   for (; p != end && *p != 'e'; ++p) {
