@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test:
 #  1. the Release build and all its tests;
-#  2. the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer
+#  2. the web edition: its site (scripts/web.sh), the core's tests under node,
+#     and the page in headless Chromium against the desktop window's pictures;
+#  3. the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer
 #     (build-asan), where any report fails the test;
-#  3. a short run of each fuzz target (scripts/fuzz.sh, FUZZ_SECONDS each).
+#  4. a short run of each fuzz target (scripts/fuzz.sh, FUZZ_SECONDS each).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -13,6 +15,17 @@ echo "== Release build and tests"
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$root/build" -j"$jobs"
 (cd "$root/build" && ctest --output-on-failure -j"$jobs")
+
+echo "== Web edition: site, core tests under node, browser tests"
+"$root/scripts/web.sh" --build-only
+# Debian's emscripten finds its node modules only through NODE_PATH.
+NODE_PATH=/usr/share/nodejs emcmake cmake -S "$root" -B "$root/build-web-tests" \
+  -DCMAKE_BUILD_TYPE=Release >/dev/null
+NODE_PATH=/usr/share/nodejs cmake --build "$root/build-web-tests" --target test_platform_core -j"$jobs"
+(cd "$root/build-web-tests" && ctest --output-on-failure -j"$jobs")
+# Debian's python3, which has selenium; another may come first on PATH.
+/usr/bin/python3 "$root/tests/web/browser_test.py" --site "$root/build-web/site" \
+  --window-picture "$root/build/tests/window_picture"
 
 echo "== Sanitizer build and tests"
 # Set before building too: test discovery runs the test programs. Leaks are

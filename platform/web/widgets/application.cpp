@@ -33,9 +33,18 @@ EMSCRIPTEN_KEEPALIVE int zw_access_key(int key) {
 
 TApplication::TApplication(int& /*argc*/, char** /*argv*/) : title_(kTitle) { instance = this; }
 
+TApplication::TApplication(TApplication&& other) noexcept
+    : forms_(std::move(other.forms_)),
+      title_(std::move(other.title_)),
+      errorHook_(std::move(other.errorHook_)),
+      openReports_(other.openReports_),
+      ended_(other.ended_) {
+  instance = this;
+}
+
 TApplication::~TApplication() {
   forms_.clear();
-  instance = nullptr;
+  if (instance == this) instance = nullptr;
 }
 
 TApplication& TApplication::Instance() {
@@ -52,8 +61,9 @@ int TApplication::Run() {
   TImage::ShowPending();
   zw_listen_access_keys();
   zw_set_ready();
-  // Leaves main() without unwinding it: the application and its forms live
-  // on for the page's events.
+  // The forms live on for the page's events, in an application that is
+  // never freed: the page ends the program by going away.
+  new TApplication(std::move(*this));
   emscripten_exit_with_live_runtime();
   std::abort();  // not reached
 }

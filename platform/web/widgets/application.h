@@ -68,6 +68,9 @@ class TApplication {
   bool AccessKey(char key);
 
  private:
+  // Run() moves the application into one that lives as long as the page:
+  // leaving main() for the browser's event loop unwinds main's stack.
+  TApplication(TApplication&& other) noexcept;
   void AdoptForm(std::unique_ptr<TForm> form);
   void ShowError(const std::string& message);
 

@@ -6,6 +6,16 @@ mergeInto(LibraryManager.library, {
   $ZW: {
     elements: [null],  // handle -> element; 0 is no element
     reportOpen: false,
+    lastTap: {time: -Infinity, x: 0, y: 0, count: 0},
+    // Counts taps as the desktop counts clicks: a second tap soon after and
+    // near the first is the second of a double; a third starts anew.
+    tapCount: function(touch, time) {
+      var last = ZW.lastTap;
+      var near = Math.abs(touch.clientX - last.x) <= 24 && Math.abs(touch.clientY - last.y) <= 24;
+      var count = time - last.time <= 500 && near && last.count === 1 ? 2 : 1;
+      ZW.lastTap = {time: time, x: touch.clientX, y: touch.clientY, count: count};
+      return count;
+    },
     add: function(element) {
       ZW.elements.push(element);
       return ZW.elements.length - 1;
@@ -140,9 +150,13 @@ mergeInto(LibraryManager.library, {
 
   // Kinds: 1 press, 2 release, 3 click, 4 double-click. A press tells the
   // click count and whether it hit the element itself rather than a child;
-  // a release whether it came down inside the element. Touch taps arrive
-  // as the mouse events the browser makes of them (the page forbids zooming
-  // on a double tap, so a second tap counts as the second click).
+  // a release whether it came down inside the element. A button's click
+  // also comes from Enter or Space.
+  //
+  // A tap is a click and a double tap a double-click. Touches are turned
+  // into those events here, by the element nearest the touch that listens,
+  // and the browser's own mouse events for the tap are cancelled: they would
+  // come twice, and late, and not at all in some browsers.
   zw_listen__deps: ['$ZW'],
   zw_listen: function(handle) {
     var element = ZW.elements[handle];
@@ -157,6 +171,21 @@ mergeInto(LibraryManager.library, {
     });
     element.addEventListener('dblclick', function(e) {
       if (e.button === 0) _zw_event(handle, 4, e.detail, 1);
+    });
+    element.addEventListener('touchend', function(e) {
+      if (e.zwTaken || e.changedTouches.length !== 1 || e.touches.length !== 0) return;
+      e.zwTaken = true;
+      if (e.cancelable) e.preventDefault();
+      var touch = e.changedTouches[0];
+      var count = ZW.tapCount(touch, e.timeStamp);
+      var under = document.elementFromPoint(touch.clientX, touch.clientY);
+      if (count === 1 && element.matches('input, button') && !element.disabled) element.focus();
+      _zw_event(handle, 1, count, e.target === element ? 1 : 0);
+      _zw_event(handle, 2, count, element.contains(under) ? 1 : 0);
+      if (element.contains(under)) {
+        _zw_event(handle, 3, count, e.target === element ? 1 : 0);
+        if (count === 2) _zw_event(handle, 4, count, 1);
+      }
     });
   },
 

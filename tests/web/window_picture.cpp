@@ -1,0 +1,53 @@
+// What the desktop window shows, for the web edition's tests to compare
+// with: right after start, or after Execute with the coefficients given as
+// text. Writes the plane's pixels as R, G, B bytes, row by row, to the
+// output file, and to standard output one line per edit's text, then one
+// line per error report.
+//   window_picture <output.rgb>                 the start
+//   window_picture <a> <b> <c> <output.rgb>     after Execute
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "plane/zahyoukei2.h"
+#include "widgets/application.h"
+#include "window/form_zahyou.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2 && argc != 5) {
+    std::fprintf(stderr, "usage: window_picture [<a> <b> <c>] <output.rgb>\n");
+    return 2;
+  }
+  setenv("QT_QPA_PLATFORM", "offscreen", /*overwrite=*/0);
+  int qtArgc = 1;
+  TApplication application(qtArgc, argv);
+  std::vector<std::string> reports;
+  application.SetErrorHook([&](const std::string& message) { reports.push_back(message); });
+  auto& form = application.CreateForm<TFormZahyou>();
+  if (argc == 5) {
+    form.EditAF->SetText(argv[1]);
+    form.EditBF->SetText(argv[2]);
+    form.EditCF->SetText(argv[3]);
+    application.HandleEvent(form.ButtonJikkou->OnClick, form.ButtonJikkou);
+  }
+
+  auto* plane = dynamic_cast<TZahyoukei2*>(form.findChild<TImage*>());
+  const TBitmap& picture = plane->Picture();
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(picture.Width()) * picture.Height() * 3);
+  for (int row = 0; row < picture.Height(); ++row)
+    for (int col = 0; col < picture.Width(); ++col) {
+      const TColor c = picture.Pixel(col, row);
+      bytes += static_cast<char>(RedOf(c));
+      bytes += static_cast<char>(GreenOf(c));
+      bytes += static_cast<char>(BlueOf(c));
+    }
+  std::ofstream(argv[argc - 1], std::ios::binary) << bytes;
+  std::printf("%s\n%s\n%s\n", form.EditAF->Text().c_str(), form.EditBF->Text().c_str(),
+              form.EditCF->Text().c_str());
+  for (const std::string& report : reports) std::printf("%s\n", report.c_str());
+  return 0;
+}
