@@ -1,0 +1,195 @@
+"""Speed and size figures of the web edition, in headless Chromium.
+
+    /usr/bin/python3 bench/web_bench.py --site build-web/site \
+        --bench-page build-web-bench/bench --native-bench build-rel/bench/bench_redraw
+
+Prints, beside the aims:
+  - the gzip-compressed size of everything the page loads;
+  - the time from navigation to the grid on screen, cold cache (median);
+  - one animation tick in the page: step, three edits, repaint and
+    putImageData (median over a few hundred ticks);
+  - the WebAssembly repaint (bench/web_redraw.cpp) against the native one
+    (bench_redraw's BM_Redraw), each beside a plain fill, in the same run.
+scripts/measure_web.sh builds everything this needs and runs it.
+"""
+
+import argparse
+import functools
+import gzip
+import http.server
+import json
+import os
+import socketserver
+import statistics
+import subprocess
+import tempfile
+import threading
+import time
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                      ".wasm": "application/wasm", ".js": "text/javascript"}
+
+    def log_message(self, *args):
+        pass
+
+
+def serve(root):
+    handler = functools.partial(QuietHandler, directory=root)
+    httpd = socketserver.ThreadingTCPServer(("127.0.0.1", 0), handler)
+    httpd.daemon_threads = True
+    threading.Thread(target=httpd.serve_forever, daemon=True).start()
+    return httpd, "http://127.0.0.1:%d" % httpd.server_address[1]
+
+
+def new_driver():
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
+                 "--disable-background-networking", "--disable-component-update",
+                 "--disable-sync", "--no-first-run", "--disable-quic", "--window-size=1000,800",
+                 "--user-data-dir=" + tempfile.mkdtemp(prefix="zahyou-bench-")):
+        options.add_argument(flag)
+    options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
+    return webdriver.Chrome(options=options, service=Service("/usr/bin/chromedriver"))
+
+
+def wait_for(condition, timeout=20.0):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.01)
+    raise TimeoutError("the page did not answer")
+
+
+# Marks the first frame after the form is ready, i.e. the grid on screen.
+GRID_SHOWN = """
+new MutationObserver((changes, observer) => {
+  if (!document.documentElement || document.documentElement.dataset.ready !== '1') return;
+  observer.disconnect();
+  requestAnimationFrame(() => { window.gridShown = performance.now(); });
+}).observe(document, {attributes: true, subtree: true, attributeFilter: ['data-ready']});
+"""
+
+# Times every tick the page's timer delivers to the module.
+TIME_TICKS = """
+window.tickTimes = [];
+const fired = window._zw_timer_fired;
+window._zw_timer_fired = function(timer, generation) {
+  const start = performance.now();
+  fired(timer, generation);
+  tickTimes.push(performance.now() - start);
+};
+"""
+
+
+def load_figures(origin, site, runs):
+    times, sizes = [], {}
+    for _ in range(runs):
+        driver = new_driver()
+        try:
+            driver.execute_cdp_cmd("Network.enable", {})
+            driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
+            driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": GRID_SHOWN})
+            driver.get_log("performance")
+            driver.get(origin + "/")
+            times.append(wait_for(lambda: driver.execute_script("return window.gridShown")))
+            time.sleep(0.5)
+            for entry in driver.get_log("performance"):
+                message = json.loads(entry["message"])["message"]
+                if message["method"] == "Network.requestWillBeSent":
+                    url = message["params"]["request"]["url"]
+                    if url.startswith(origin + "/"):
+                        path = url[len(origin) + 1:].split("?")[0] or "index.html"
+                        sizes[path] = len(gzip.compress(open(os.path.join(site, path), "rb").read(), 9))
+        finally:
+            driver.quit()
+    return statistics.median(times), times, sizes
+
+
+def tick_figures(origin, ticks):
+    driver = new_driver()
+    try:
+        driver.get(origin + "/")
+        wait_for(lambda: driver.execute_script("return document.documentElement.dataset.ready"))
+        driver.execute_script(TIME_TICKS)
+        ActionChains(driver).double_click(driver.find_element(By.ID, "EditAF")).perform()
+        wait_for(lambda: driver.execute_script("return tickTimes.length >= %d" % ticks), timeout=60)
+        samples = driver.execute_script("return tickTimes")
+        return statistics.median(samples), len(samples)
+    finally:
+        driver.quit()
+
+
+def wasm_redraw(bench_dir):
+    page = os.path.join(bench_dir, "index.html")
+    with open(page, "w") as f:
+        f.write('<!DOCTYPE html><meta charset="utf-8"><body>'
+                '<script src="bench_redraw_web.js"></script></body>')
+    httpd, origin = serve(bench_dir)
+    driver = new_driver()
+    try:
+        driver.get(origin + "/")
+        result = wait_for(lambda: driver.execute_script(
+            "return document.documentElement.dataset.result"), timeout=120)
+        return json.loads(result)
+    finally:
+        driver.quit()
+        httpd.shutdown()
+
+
+def native_redraw(bench):
+    output = subprocess.run(
+        [bench, "--benchmark_filter=^BM_(Redraw|PlainFill)$", "--benchmark_repetitions=9",
+         "--benchmark_report_aggregates_only=true", "--benchmark_format=json"],
+        check=True, capture_output=True, text=True,
+        env={**os.environ, "QT_QPA_PLATFORM": "offscreen"}).stdout
+    medians = {b["run_name"]: b["real_time"] / 1000.0 for b in json.loads(output)["benchmarks"]
+               if b.get("aggregate_name") == "median"}
+    return {"redraw_us": medians["BM_Redraw"], "plain_fill_us": medians["BM_PlainFill"]}
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--site", required=True)
+    parser.add_argument("--bench-page", required=True, help="folder of bench_redraw_web.js/.wasm")
+    parser.add_argument("--native-bench", required=True, help="the native bench_redraw")
+    parser.add_argument("--runs", type=int, default=7)
+    parser.add_argument("--ticks", type=int, default=300)
+    args = parser.parse_args()
+
+    httpd, origin = serve(os.path.abspath(args.site))
+    try:
+        load_ms, load_runs, sizes = load_figures(origin, os.path.abspath(args.site), args.runs)
+        tick_ms, tick_count = tick_figures(origin, args.ticks)
+    finally:
+        httpd.shutdown()
+    wasm = wasm_redraw(os.path.abspath(args.bench_page))
+    native = native_redraw(args.native_bench)
+
+    total = sum(sizes.values())
+    print("== What the page loads, gzip -9")
+    for path, size in sorted(sizes.items(), key=lambda item: -item[1]):
+        print("  %-28s %7.1f KB" % (path, size / 1000))
+    print("  %-28s %7.1f KB   (aim: at most 400 KB)" % ("together", total / 1000))
+    print("== Navigation to the grid on screen, cold cache: median %.0f ms of %d runs "
+          "(aim: at most 300 ms)" % (load_ms, len(load_runs)))
+    print("   runs: " + " ".join("%.0f" % t for t in load_runs))
+    print("== One animation tick in the page: median %.3f ms of %d ticks (aim: at most 1 ms)"
+          % (tick_ms, tick_count))
+    print("== Repaint, median of one Redraw")
+    print("  WebAssembly: %.1f us (plain fill %.1f us)" % (wasm["redraw_us"], wasm["plain_fill_us"]))
+    print("  native:      %.1f us (plain fill %.1f us)" % (native["redraw_us"], native["plain_fill_us"]))
+    print("  WebAssembly / native: %.2f (aim: at most 2.5)" % (wasm["redraw_us"] / native["redraw_us"]))
+
+
+if __name__ == "__main__":
+    main()
