@@ -190,6 +190,13 @@ class StartAndExecute(Page):
                      "PanelTitle", "PanelFX", "PanelGX", "PanelHX", "EditAF", "EditBF",
                      "EditCF", "LabelFX2", "LabelHXLine"):
             self.element(name)
+        # The page's own faces, not whatever the system has.
+        loaded = self.driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            document.fonts.ready.then(() => done(
+                [...document.fonts].filter(f => f.status === 'loaded').map(f => f.family)));""")
+        self.assertEqual(sorted(f.strip('"') for f in loaded),
+                         ["Zahyou Gothic", "Zahyou P Gothic", "Zahyou P Mincho"])
         start, edits, reports = desktop_picture()
         self.assertEqual(reports, [])
         self.assert_same_picture(self.plane_pixels(), start)  # the grid only

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdlib>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "widgets/dom.h"
@@ -14,6 +16,20 @@
 namespace {
 
 std::string Pixels(int value) { return std::to_string(value) + "px"; }
+
+// The page ships the IPA fonts cut down to what it shows; the licence wants
+// a changed font to carry a name of its own, so the page's faces are named
+// after the program (the @font-face rules of style.css).
+std::string WebFamilyFor(const std::string& face) {
+  static const std::pair<std::string_view, std::string_view> kFaces[] = {
+      {"IPAPGothic", "Zahyou P Gothic"},
+      {"IPAPMincho", "Zahyou P Mincho"},
+      {"IPAGothic", "Zahyou Gothic"},
+  };
+  for (const auto& [desktop, web] : kFaces)
+    if (face == desktop) return std::string(web);
+  return face;
+}
 
 std::string Css(TColor color) {
   return "rgb(" + std::to_string(RedOf(color)) + "," + std::to_string(GreenOf(color)) + "," +
@@ -133,7 +149,7 @@ void TControl::SetFontColor(TColor color) {
 }
 
 void TControl::SetFont(const TFont& font) {
-  Style("font-family", "'" + FontFamilyFor(font.Name) + "'");
+  Style("font-family", "'" + WebFamilyFor(FontFamilyFor(font.Name)) + "'");
   // A positive height would include the internal leading; no layout uses
   // one, so both signs are read as the character height.
   if (font.Height != 0) Style("font-size", Pixels(std::abs(font.Height)));
