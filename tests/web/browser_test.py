@@ -190,13 +190,15 @@ class StartAndExecute(Page):
                      "PanelTitle", "PanelFX", "PanelGX", "PanelHX", "EditAF", "EditBF",
                      "EditCF", "LabelFX2", "LabelHXLine"):
             self.element(name)
-        # The page's own faces, not whatever the system has.
-        loaded = self.driver.execute_async_script("""
+        # The page's own faces, not whatever the system has: those the start
+        # shows (the title bar's and the button bar's) have loaded.
+        faces = self.driver.execute_async_script("""
             const done = arguments[arguments.length - 1];
-            document.fonts.ready.then(() => done(
-                [...document.fonts].filter(f => f.status === 'loaded').map(f => f.family)));""")
-        self.assertEqual(sorted(f.strip('"') for f in loaded),
-                         ["Zahyou Gothic", "Zahyou P Gothic", "Zahyou P Mincho"])
+            document.fonts.ready.then(() => done(Object.fromEntries(
+                [...document.fonts].map(f => [f.family.replace(/"/g, ''), f.status]))));""")
+        self.assertEqual(sorted(faces), ["Zahyou Gothic", "Zahyou P Gothic", "Zahyou P Mincho"])
+        self.assertEqual((faces["Zahyou Gothic"], faces["Zahyou P Mincho"]), ("loaded", "loaded"))
+        self.assertNotIn("error", faces.values())
         start, edits, reports = desktop_picture()
         self.assertEqual(reports, [])
         self.assert_same_picture(self.plane_pixels(), start)  # the grid only
