@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
+  qt6-translations-l10n
   xvfb xdotool xclip x11-apps imagemagick time locales
   clang libclang-rt-14-dev
   dpkg-dev file desktop-file-utils appstream libxml2-utils

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The program in a real X window under Xvfb, driven like a person would:
 # type into an edit, press Alt+G, double-click an edit to animate it, Alt+S to
-# stop, click a function panel. Checks what the screen shows.
+# stop, click a function panel, toggle g by Alt+2. Checks what the screen
+# shows.
 #
 # usage: real_window_test.sh <zahyou binary> <output folder>
 set -euo pipefail
@@ -57,6 +58,12 @@ edit_text() {  # the text of the edit at window point (x, y), through the clipbo
   xclip -o -selection clipboard
 }
 
+# How many pixels of the plane are exactly of the colour (hex).
+plane_count() {
+  convert "$out/$1.png" -crop "854x520+$X+$((Y + 41))" +repage -alpha off \
+    -fill black +opaque "#$2" -fill white -opaque "#$2" -format "%[fx:round(mean*w*h)]" info:
+}
+
 plane_sum() { convert "$out/$1.png" -crop "854x520+$X+$((Y + 41))" +repage -format "%#" info:; }
 
 # Execute with a = 2 typed into EditAF (b and c stay 1.000).
@@ -108,6 +115,20 @@ sleep 0.3
 shot toggled
 has_colour toggled $((X + 493)) $((Y + 20)) FF0000 && fail "g's caption is still red"
 has_colour toggled $((X + 493)) $((Y + 20)) C0C0C0 || fail "g's caption is not silver"
+
+# Alt+2 toggles g as the click does: shown again and drawn by Alt+G, then
+# hidden, and the next Alt+G leaves no red in the plane.
+xdotool key alt+2 alt+g
+sleep 0.3
+shot key_shown
+has_colour key_shown $((X + 493)) $((Y + 20)) FF0000 || fail "Alt+2 does not recolour g's caption"
+(($(plane_count key_shown FF0000) > 0)) || fail "no red curve after Alt+2 and Alt+G"
+xdotool key alt+2 alt+g
+sleep 0.3
+shot key_hidden
+has_colour key_hidden $((X + 493)) $((Y + 20)) C0C0C0 || fail "Alt+2 does not grey g's caption"
+red=$(plane_count key_hidden FF0000)
+((red == 0)) || fail "$red red pixels left after Alt+2 and Alt+G"
 
 convert "$out/execute.png" -crop "${WIDTH}x$HEIGHT+$X+$Y" +repage "$out/window.png"
 echo "real window: all checks passed"

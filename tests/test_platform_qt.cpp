@@ -2,6 +2,7 @@
 // alignment, tags, access keys, tab order, the timer and the fonts.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
 #include <QTest>
@@ -10,12 +11,12 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/common/form_builder.h"
 #include "platform/core/errors.h"
 #include "widgets/application.h"
 #include "widgets/button.h"
 #include "widgets/edit.h"
 #include "widgets/form.h"
-#include "platform/common/form_builder.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
 #include "widgets/qt_font.h"
@@ -241,6 +242,66 @@ TEST_F(PlatformQt, AccessKeysAndEnterPressEnabledButtonsAtOnce) {
   EXPECT_EQ(stopPresses, 1);
 }
 
+// A panel takes no focus; Alt with its access key and the accessible press
+// action reach it instead, each as one click through the handler guard.
+TEST_F(PlatformQt, APanelsAccessKeyAndPressActionClickItWhileItIsEnabled) {
+  auto* panel = new TPanel(&form);
+  panel->SetBounds(10, 10, 200, 40);
+  panel->SetAccessKey('7');
+  auto* other = new TPanel(&form);  // no key, no handler
+  other->SetBounds(10, 60, 200, 40);
+  std::vector<TComponent*> senders;
+  bool failing = false;
+  panel->OnClick = [&](TComponent* sender) {
+    senders.push_back(sender);
+    if (failing) throw RangeError();
+  };
+  ShowActive();
+  const QString press = QAccessibleActionInterface::pressAction();
+  const auto actions = [](TPanel* p) {
+    return QAccessible::queryAccessibleInterface(p)->actionInterface();
+  };
+  EXPECT_EQ(actions(panel)->keyBindingsForAction(press), QStringList{"Alt+7"});
+  EXPECT_FALSE(actions(other)->actionNames().contains(press));
+
+  struct Way {
+    const char* what;
+    std::function<void()> press;
+  };
+  const Way ways[] = {
+      {"Alt+7", [&] { QTest::keyClick(form.windowHandle(), Qt::Key_7, Qt::AltModifier); }},
+      {"press action", [&] { actions(panel)->doAction(press); }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.what);
+    senders.clear();
+    reports.clear();
+    way.press();
+    EXPECT_EQ(senders, std::vector<TComponent*>{panel});
+
+    failing = true;
+    way.press();
+    failing = false;
+    EXPECT_EQ(senders.size(), 2u);
+    EXPECT_EQ(reports, std::vector<std::string>{"範囲チェックエラー"});
+
+    panel->SetEnabled(false);
+    EXPECT_FALSE(actions(panel)->actionNames().contains(press));
+    way.press();
+    EXPECT_EQ(senders.size(), 2u);
+    panel->SetEnabled(true);
+    EXPECT_TRUE(actions(panel)->actionNames().contains(press));
+  }
+  // Other digits, and the digit without Alt, press nothing.
+  senders.clear();
+  QTest::keyClick(form.windowHandle(), Qt::Key_8, Qt::AltModifier);
+  QTest::keyClick(form.windowHandle(), Qt::Key_7);
+  EXPECT_TRUE(senders.empty());
+  panel->SetAccessKey(0);
+  QTest::keyClick(form.windowHandle(), Qt::Key_7, Qt::AltModifier);
+  EXPECT_TRUE(senders.empty());
+}
+
 TEST_F(PlatformQt, FocusFollowsTheTabOrdersDepthFirstAndSkipsPanels) {
   TFormDescription description{.Caption = "tab", .ClientWidth = 300, .ClientHeight = 200};
   using K = TControlKind;
@@ -278,6 +339,10 @@ TEST_F(PlatformQt, ADescriptionTheBuilderCannotHonourIsAProgrammingError) {
       {.Name = "button", .Kind = K::Button, .OnDblClick = "Handler"},
       {.Name = "label", .Kind = K::Label, .OnClick = "Handler"},
       {.Name = "panel", .Kind = K::Panel, .OnTimer = "Handler"},
+      // A button's access key is the '&' in its caption.
+      {.Name = "keyed", .Kind = K::Button, .Caption = "&Go", .AccessKey = 'G'},
+      // The page passes keys on in upper case.
+      {.Name = "lower", .Kind = K::Panel, .AccessKey = 'a'},
   };
   for (const TControlDescription& control : wrong) {
     TForm scratch;

@@ -15,6 +15,10 @@ QString Text(QWidget* widget, QAccessible::Text which) {
   return accessible ? accessible->text(which) : QStringLiteral("<no interface>");
 }
 QString Name(QWidget* widget) { return Text(widget, QAccessible::Name); }
+QAccessibleActionInterface* Actions(QWidget* widget) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+  return accessible ? accessible->actionInterface() : nullptr;
+}
 QString Description(QWidget* widget) { return Text(widget, QAccessible::Description); }
 
 const QString kNameF = QStringLiteral("関数ｆ(ｘ)＝ａｘ²＋ｂｘ＋ｃ、青の曲線");
@@ -107,6 +111,52 @@ TEST_F(Accessibility, ThePlaneDescribesTheCurvesOfItsLastRepaint) {
   EXPECT_FALSE(Description(plane).contains(f));
   Click(form->ButtonStop);
   EXPECT_EQ(Name(plane), "座標平面");
+  EXPECT_TRUE(reports.empty());
+}
+
+// The panels take no focus, so screen readers and switch devices toggle the
+// curves through the panels' press action, and hear of the access keys.
+TEST_F(Accessibility, EachFunctionPanelsPressActionTogglesItsCurveAsAClickDoes) {
+  struct Case {
+    TPanel* panel;
+    QString name;
+    TColor shown;
+    QString key;
+  };
+  const Case cases[] = {
+      {form->PanelFX, kNameF, clBlue, "Alt+1"},
+      {form->PanelGX, kNameG, clRed, "Alt+2"},
+      {form->PanelHX, kNameH, clLime, "Alt+3"},
+  };
+  const QString press = QAccessibleActionInterface::pressAction();
+  ShowActive();
+  Click(form->ButtonJikkou);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.panel->Name());
+    EXPECT_FALSE(c.panel->TakesFocus());
+    QAccessibleActionInterface* actions = Actions(c.panel);
+    ASSERT_NE(actions, nullptr);
+    ASSERT_TRUE(actions->actionNames().contains(press));
+    EXPECT_EQ(actions->keyBindingsForAction(press), QStringList{c.key});
+    EXPECT_TRUE(Description(c.panel).contains(c.key + "キーでも切り替えられます"));
+
+    actions->doAction(press);
+    EXPECT_TRUE(plane->Hidden[c.panel->Tag]);
+    EXPECT_EQ(c.panel->FontColor(), clSilver);
+    EXPECT_EQ(Name(c.panel), c.name + kHidden);
+    Click(form->ButtonJikkou);
+    EXPECT_FALSE(PlaneShows(c.shown));
+
+    actions->doAction(press);
+    EXPECT_FALSE(plane->Hidden[c.panel->Tag]);
+    EXPECT_EQ(c.panel->FontColor(), c.shown);
+    EXPECT_EQ(Name(c.panel), c.name);
+    Click(form->ButtonJikkou);
+    EXPECT_TRUE(PlaneShows(c.shown));
+  }
+  // The panels that only hold others do nothing when pressed.
+  for (TPanel* holder : {form->PanelMain, form->PanelTitle})
+    EXPECT_FALSE(Actions(holder)->actionNames().contains(press)) << holder->Name();
   EXPECT_TRUE(reports.empty());
 }
 

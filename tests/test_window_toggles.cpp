@@ -76,4 +76,47 @@ TEST_F(Toggles, TogglesWorkDuringTheAnimationFromTheNextTick) {
   Click(form->ButtonStop);
 }
 
+TEST_F(Toggles, AltWithTheCurvesNumberTogglesItAsAClickOnItsPanelDoes) {
+  struct Case {
+    Qt::Key key;
+    TPanel* panel;
+    TColor shown;
+  };
+  const Case cases[] = {
+      {Qt::Key_1, form->PanelFX, clBlue},
+      {Qt::Key_2, form->PanelGX, clRed},
+      {Qt::Key_3, form->PanelHX, clLime},
+  };
+  const auto key = [this](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::AltModifier) {
+    QTest::keyClick(form->windowHandle(), k, modifiers);
+  };
+  ShowActive();
+  // Wherever the focus is: on the first button, or typing in an edit. Alt+G
+  // repaints without moving it.
+  for (QWidget* focused :
+       {static_cast<QWidget*>(form->ButtonJikkou), static_cast<QWidget*>(form->EditBF)}) {
+    focused->setFocus();
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.panel->Name() + " from " + focused->objectName().toStdString());
+      key(c.key);
+      for (int t = 1; t <= 3; ++t) EXPECT_EQ(plane->Hidden[t], t == c.panel->Tag);
+      EXPECT_EQ(c.panel->FontColor(), clSilver);
+      key(Qt::Key_G);
+      EXPECT_FALSE(PlaneShows(c.shown));
+
+      key(c.key);
+      EXPECT_FALSE(plane->Hidden[c.panel->Tag]);
+      EXPECT_EQ(c.panel->FontColor(), c.shown);
+      key(Qt::Key_G);
+      EXPECT_TRUE(PlaneShows(c.shown));
+      EXPECT_EQ(QApplication::focusWidget(), focused);
+    }
+  }
+  // A digit alone is typing, not a toggle.
+  key(Qt::Key_2, Qt::NoModifier);
+  EXPECT_FALSE(plane->Hidden[2]);
+  EXPECT_EQ(form->EditBF->Text(), " 1.002");
+  EXPECT_TRUE(reports.empty());
+}
+
 }  // namespace

@@ -16,11 +16,11 @@ std::string HintText() {
          "関数名パネルをクリックすると描画するかしないか切り替えます";
 }
 
-// For screen readers: what a click on a function panel does, and what a
-// double-click on a coefficient edit does.
-std::string ToggleDescription(const std::string& curve) {
-  return "クリックすると" + curve +
-         "を描くか描かないかを切り替えます。切り替えは次の描画から反映されます。";
+// For screen readers: what a click on a function panel or its access key
+// does, and what a double-click on a coefficient edit does.
+std::string ToggleDescription(const std::string& curve, char key) {
+  return "クリックすると" + curve + "を描くか描かないかを切り替えます。Alt+" + std::string(1, key) +
+         "キーでも切り替えられます。切り替えは次の描画から反映されます。";
 }
 std::string CoefficientDescription(const std::string& term) {
   return term + "。ダブルクリックすると－５から＋５の間で自動的に変化します。";
@@ -110,8 +110,9 @@ TFormDescription Layout() {
                .Tag = 1,
                .TabOrder = 0,
                .OnClick = "PanelFXClick",
+               .AccessKey = '1',
                .AccessibleName = "関数ｆ(ｘ)＝ａｘ²＋ｂｘ＋ｃ、青の曲線",
-               .AccessibleDescription = ToggleDescription("青の曲線ｆ")},
+               .AccessibleDescription = ToggleDescription("青の曲線ｆ", '1')},
               {.Name = "PanelGX",
                .Kind = K::Panel,
                .Parent = "PanelTitle",
@@ -123,8 +124,9 @@ TFormDescription Layout() {
                .Tag = 2,
                .TabOrder = 1,
                .OnClick = "PanelFXClick",
+               .AccessKey = '2',
                .AccessibleName = "関数ｇ(ｘ)＝１／ｆ(ｘ)、赤の曲線",
-               .AccessibleDescription = ToggleDescription("赤の曲線ｇ")},
+               .AccessibleDescription = ToggleDescription("赤の曲線ｇ", '2')},
               {.Name = "EditAF",
                .Kind = K::Edit,
                .Parent = "PanelFX",
@@ -178,8 +180,9 @@ TFormDescription Layout() {
                .Tag = 3,
                .TabOrder = 2,
                .OnClick = "PanelFXClick",
+               .AccessKey = '3',
                .AccessibleName = "関数ｈ(ｘ)＝±√ｆ(ｘ)、緑の曲線",
-               .AccessibleDescription = ToggleDescription("緑の曲線ｈ")},
+               .AccessibleDescription = ToggleDescription("緑の曲線ｈ", '3')},
               // The bar of the root sign over f(x): a strip one pixel high in
               // its own colour.
               {.Name = "LabelHXLine",

@@ -18,6 +18,10 @@ void Require(bool condition, const TControlDescription& row, const char* what) {
   if (!condition) throw std::logic_error(row.Name + ": " + what);
 }
 
+// The keys an access key may be: the page passes Alt with a digit or a
+// letter on in upper case, and Qt's key codes for them are those characters.
+bool IsDigitOrUpper(char key) { return (key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z'); }
+
 // Where a control stands in the tab order of its parent.
 struct TabStop {
   TWinControl* parent;
@@ -33,6 +37,10 @@ class Builder {
       : form_(form), handlerNamed_(handlerNamed) {}
 
   void Add(const TControlDescription& row) {
+    Require(row.AccessKey == 0 || row.Kind == TControlKind::Panel, row,
+            "only a panel takes its access key from the table; a button's is in its caption");
+    Require(row.AccessKey == 0 || IsDigitOrUpper(row.AccessKey), row,
+            "an access key is a digit or an upper-case letter");
     TWinControl& parent = ParentOf(row);
     if (row.Kind == TControlKind::Timer) {
       MakeTimer(row, parent);
@@ -82,6 +90,7 @@ class Builder {
         panel->SetCaption(row.Caption);
         panel->SetAlignment(row.Alignment);
         panel->OnClick = Handler(row.OnClick);
+        panel->SetAccessKey(row.AccessKey);
         return Place(row, parent, *panel, panel);
       }
       case TControlKind::Button: {

@@ -40,6 +40,9 @@ struct TControlDescription {
   std::string OnClick{};     // panels and buttons
   std::string OnDblClick{};  // edits
   std::string OnTimer{};     // timers
+  // Alt with this key (a digit or an upper-case letter) presses the
+  // control; a button's comes from the '&' in its caption instead.
+  char AccessKey = 0;
   // What a screen reader says for the control; none: the widget set's
   // default (a button's or label's text). Texts that follow the state are
   // the form's.

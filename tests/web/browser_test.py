@@ -336,6 +336,18 @@ class Toggles(Page):
         self.assertEqual(self.element("PanelGX").value_of_css_property("color"),
                          "rgba(255, 0, 0, 1)")
 
+    def test_alt_digits_toggle_the_curves_as_clicks_do(self):
+        self.open()
+        for key, panel in (("1", "PanelFX"), ("2", "PanelGX"), ("3", "PanelHX")):
+            with self.subTest(key=key):
+                ActionChains(self.driver).key_down(Keys.ALT).send_keys(key).key_up(Keys.ALT).perform()
+                self.assertEqual(self.element(panel).value_of_css_property("color"),
+                                 "rgba(192, 192, 192, 1)")
+                self.assertEqual(self.element(panel).get_attribute("aria-keyshortcuts"), "Alt+" + key)
+        self.element("ButtonJikkou").click()
+        pixels = self.plane_pixels()
+        self.assertNotIn(b"\xff\x00\x00", {pixels[i:i + 3] for i in range(0, len(pixels), 3)})
+
     def test_a_click_on_an_edit_is_no_click_on_its_panel(self):
         self.open()
         self.element("EditAF").click()

@@ -1,10 +1,13 @@
 #include "widgets/application.h"
 
+#include <QFont>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <exception>
 
 #include "platform/core/errors.h"
+#include "platform/core/font.h"
 #include "widgets/form.h"
 #include "widgets/qt_text.h"
 
@@ -16,10 +19,36 @@ TApplication* instance = nullptr;
 // titles themselves stay exactly what the forms say.
 constexpr const char* kTitle = "座標";
 
+// The program speaks Japanese whatever the user's language, so Qt's own
+// texts do too. The user's locale still gives the decimal separator: only
+// the texts are translated, QLocale stays as it was.
+std::unique_ptr<QTranslator> TranslateQtsTexts() {
+  auto translator = std::make_unique<QTranslator>();
+  const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  if (!translator->load(QStringLiteral("qtbase_ja"), folder)) {
+    qWarning("zahyou: no qtbase_ja.qm in %s; Qt's own texts stay English", qPrintable(folder));
+    return nullptr;
+  }
+  QCoreApplication::installTranslator(translator.get());
+  return translator;
+}
+
+// Menus and standard dialogs take the application's font. The theme's is
+// Latin, with Japanese glyphs picked from some other face; the forms' own
+// IPA face shows both, at the size the user chose for the desktop. The
+// forms' controls set their fonts themselves and are not touched.
+void UseJapaneseFace() {
+  QFont font = QApplication::font();
+  font.setFamilies({ToQString(FontFamilyFor("ＭＳ Ｐゴシック"))});
+  QApplication::setFont(font);
+}
+
 }  // namespace
 
 TApplication::TApplication(int& argc, char** argv) : title_(kTitle) {
   if (QCoreApplication::instance() == nullptr) ownQt_ = std::make_unique<QApplication>(argc, argv);
+  qtTexts_ = TranslateQtsTexts();
+  UseJapaneseFace();
   instance = this;
 }
 

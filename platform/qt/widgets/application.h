@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QTranslator>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,7 +18,9 @@ class TForm;
 // run its handlers, as every event handler goes through the one guard here.
 class TApplication {
  public:
-  // Makes the QApplication unless one exists already (as in tests).
+  // Makes the QApplication unless one exists already (as in tests), and
+  // gives Qt's own texts (context menus, standard dialogs) in Japanese, in
+  // the forms' Japanese face.
   TApplication(int& argc, char** argv);
   TApplication(const TApplication&) = delete;
   TApplication& operator=(const TApplication&) = delete;
@@ -61,7 +64,8 @@ class TApplication {
   void AdoptForm(std::unique_ptr<TForm> form);
   void ShowError(const std::string& message);
 
-  std::unique_ptr<QApplication> ownQt_;  // declared first: destroyed after the forms
+  std::unique_ptr<QApplication> ownQt_;   // declared first: destroyed after the forms
+  std::unique_ptr<QTranslator> qtTexts_;  // uninstalls itself when destroyed
   std::vector<std::unique_ptr<TForm>> forms_;
   std::string title_;
   TErrorHook errorHook_;

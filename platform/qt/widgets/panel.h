@@ -7,9 +7,12 @@
 #include "platform/core/component.h"
 #include "widgets/control.h"
 
+class QShortcut;
+
 // A panel: its background colour, a raised one-pixel bevel, and a caption
 // centred vertically, at the left or centred horizontally. Its client area is
-// inside the bevel. It never takes the keyboard focus.
+// inside the bevel. It never takes the keyboard focus; its access key and
+// the accessible press action reach it instead.
 class TPanel : public QWidget, public TControl {
   Q_OBJECT
 
@@ -22,8 +25,14 @@ class TPanel : public QWidget, public TControl {
   void SetAlignment(TAlignment alignment);
 
   // A press and release of the left button on the panel's own surface; the
-  // second press of a double-click is none, nor is a click on a child.
+  // second press of a double-click is none, nor is a click on a child. The
+  // access key and the accessible press action click it too.
   TNotifyEvent OnClick;
+
+  // Alt with key (a digit or an upper-case letter; 0: none) presses the
+  // panel as a click does, while it is enabled and its window is active.
+  char AccessKey() const { return accessKey_; }
+  void SetAccessKey(char key);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -32,7 +41,14 @@ class TPanel : public QWidget, public TControl {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
+  class Accessible;  // the press action for assistive technology
+
+  // A click by keyboard or assistive technology; none while disabled.
+  void Press();
+
   QString caption_;
   TAlignment alignment_ = TAlignment::taCenter;
   bool pressed_ = false;  // the left button went down here, and not as a double-click
+  char accessKey_ = 0;
+  QShortcut* shortcut_ = nullptr;  // a child: freed with the panel
 };

@@ -1,5 +1,7 @@
 #include "widgets/panel.h"
 
+#include <string>
+
 #include "widgets/application.h"
 #include "widgets/dom.h"
 
@@ -30,6 +32,23 @@ void TPanel::SetAlignment(TAlignment alignment) {
   alignment_ = alignment;
   zw_set_style(captionElement_, "justify-content",
                alignment == TAlignment::taLeftJustify ? "flex-start" : "center");
+}
+
+void TPanel::SetAccessKey(char key) {
+  accessKey_ = key;
+  // Screen readers announce the key with the panel.
+  if (key == 0) {
+    zw_remove_attribute(Element(), "aria-keyshortcuts");
+  } else {
+    const std::string shortcut = std::string("Alt+") + key;
+    zw_set_attribute(Element(), "aria-keyshortcuts", shortcut.c_str());
+  }
+}
+
+bool TPanel::AccessKeyPressed(char key) {
+  if (accessKey_ == 0 || key != accessKey_ || !Enabled()) return false;
+  DispatchEvent(OnClick, this);
+  return true;
 }
 
 void TPanel::MouseEvent(int kind, int detail, bool onSelf) {

@@ -8,7 +8,8 @@
 
 // A panel: its background colour, a raised one-pixel bevel, and a caption
 // centred vertically, at the left or centred horizontally. Its client area is
-// inside the bevel. It never takes the keyboard focus.
+// inside the bevel. It never takes the keyboard focus; its access key
+// reaches it instead.
 class TPanel : public TControl {
  public:
   explicit TPanel(TControl* parent);
@@ -20,17 +21,24 @@ class TPanel : public TControl {
 
   // A press and release of the left button (or a tap) on the panel's own
   // surface; the second press of a double-click is none, nor is a click on a
-  // child.
+  // child. The access key clicks it too.
   TNotifyEvent OnClick;
+
+  // Alt with key (a digit or an upper-case letter; 0: none) presses the
+  // panel as a click does, while it is enabled.
+  char AccessKey() const { return accessKey_; }
+  void SetAccessKey(char key);
 
   void MouseEvent(int kind, int detail, bool onSelf) override;
 
  protected:
   int ClientInset() const override { return 1; }
+  bool AccessKeyPressed(char key) override;
 
  private:
   std::string caption_;
   TAlignment alignment_ = TAlignment::taCenter;
   int captionElement_;
   bool pressed_ = false;  // the left button went down here, and not as a double-click
+  char accessKey_ = 0;
 };
