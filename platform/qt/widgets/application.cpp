@@ -4,9 +4,8 @@
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QMessageBox>
-#include <exception>
 
-#include "platform/core/errors.h"
+#include "platform/common/event_guard.h"
 #include "platform/core/font.h"
 #include "widgets/form.h"
 #include "widgets/qt_text.h"
@@ -77,16 +76,7 @@ int TApplication::Run() {
 
 void TApplication::HandleEvent(const TNotifyEvent& handler, TComponent* sender) {
   if (!handler) return;
-  try {
-    handler(sender);
-  } catch (const AppError& error) {
-    ShowError(error.Message());
-  } catch (const std::exception& error) {
-    ShowError(error.what());
-  } catch (...) {
-    // Nothing may unwind through Qt's event loop.
-    ShowError("不明なエラーが発生しました。");
-  }
+  RunGuarded([&] { handler(sender); }, [this](const std::string& message) { ShowError(message); });
 }
 
 void TApplication::ShowError(const std::string& message) {

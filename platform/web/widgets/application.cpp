@@ -3,9 +3,8 @@
 #include <emscripten.h>
 
 #include <cstdlib>
-#include <exception>
 
-#include "platform/core/errors.h"
+#include "platform/common/event_guard.h"
 #include "widgets/dom.h"
 #include "widgets/form.h"
 #include "widgets/image.h"
@@ -70,17 +69,12 @@ int TApplication::Run() {
 
 void TApplication::HandleEvent(const TNotifyEvent& handler, TComponent* sender) {
   if (!handler || ended_) return;
-  try {
-    handler(sender);
-    TImage::ShowPending();
-  } catch (const AppError& error) {
-    ShowError(error.Message());
-  } catch (const std::exception& error) {
-    ShowError(error.what());
-  } catch (...) {
-    // Nothing may unwind into the browser.
-    ShowError("不明なエラーが発生しました。");
-  }
+  RunGuarded(
+      [&] {
+        handler(sender);
+        TImage::ShowPending();
+      },
+      [this](const std::string& message) { ShowError(message); });
 }
 
 void TApplication::ShowError(const std::string& message) {
