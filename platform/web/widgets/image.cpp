@@ -18,6 +18,8 @@ std::vector<TImage*>& Pending() {
 
 TImage::TImage(TControl* parent) : TControl(parent, "canvas") {
   zw_set_class(Element(), "zw-image");
+  // A picture to assistive technology, named and described by the form.
+  zw_set_attribute(Element(), "role", "img");
   // Empty until the bitmap exists.
   zw_set_attribute(Element(), "width", "0");
   zw_set_attribute(Element(), "height", "0");
