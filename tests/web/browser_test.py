@@ -327,6 +327,10 @@ class Toggles(Page):
         self.click_at("PanelGX", 10, 10)
         self.assertEqual(self.element("PanelGX").value_of_css_property("color"),
                          "rgba(192, 192, 192, 1)")
+        # What a screen reader hears follows the state.
+        self.assertEqual(self.element("PanelGX").get_attribute("aria-label"),
+                         "関数ｇ(ｘ)＝１／ｆ(ｘ)、赤の曲線（非表示）")
+        self.assertEqual(self.element("Plane").get_attribute("role"), "img")
         self.assertGreater(self.count_red(), 0)  # still there until the next repaint
         self.element("ButtonJikkou").click()
         self.wait_for(lambda: self.count_red() == 0, what="g gone")
