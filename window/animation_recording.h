@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+
+#include "gif/gif_animation.h"
+#include "plane/zahyoukei2.h"
+
+// One full cycle of the coefficient animation, saved as an animated GIF
+// that loops forever.
+//
+// It is drawn on a plane of its own, never shown, with the geometry and
+// hidden curves of the plane it copies and the coefficients given (those the
+// edits show), and stepped exactly as the timer's ticks step the window's
+// plane: the window and its plane are not touched. The cycle runs until the
+// coefficient, rising again after turning at both ends, is back at its start
+// (at +5 for a start beyond the swing); it is cut at kMaxTicks for a start so
+// far out that the swing is a long way off.
+//
+// Every second tick is a frame, 32 ms apart: GIF counts delays in 1/100 s,
+// and browsers show delays under 2/100 s as 10/100 s, so one frame per 16 ms
+// tick would play three times too slowly there (and take twice the room).
+//
+// Frames are recorded a few at a time, so that a progress dialog can keep
+// the window responsive and offer Cancel: destroying a recording before
+// Commit leaves no file behind, and so does an error in a frame.
+class TAnimationRecording {
+ public:
+  static constexpr int kMaxTicks = 2000;
+  static constexpr int kTickMs = 16;
+
+  // index is the animated coefficient, 1..3.
+  TAnimationRecording(const TZahyoukei2& shown, const std::array<double, 3>& coefficients,
+                      int index, const std::filesystem::path& target);
+
+  // The ticks of the cycle, and how many are recorded so far.
+  int Ticks() const { return ticks_; }
+  int Recorded() const { return recorded_; }
+  // Records up to count more ticks; true while ticks remain.
+  bool Record(int count);
+  // Puts the finished file in place of the target.
+  void Commit() { gif_.Commit(); }
+
+ private:
+  TZahyoukei2 plane_;
+  int index_;
+  int ticks_;
+  int recorded_ = 0;
+  TGifAnimation gif_;
+};
