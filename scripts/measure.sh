@@ -6,7 +6,10 @@
 #  2. start-up: from starting the program to its window being mapped on an
 #     Xvfb screen, median of several runs;
 #  3. the program's peak resident memory over start, Execute, a few seconds
-#     of animation and Close.
+#     of animation and Close;
+#  4. the CPU time of a tick as the user's program spends it: the real window
+#     on the Xvfb screen, a animated from a = b = c = 1, the process's CPU time
+#     over a fixed span against the repaint's median from 1., and the ratio.
 # usage: scripts/measure.sh [runs, default 10]
 # Figures are noisy on a busy machine; CPU times are steadier than wall times.
 set -euo pipefail
@@ -37,13 +40,33 @@ export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
 
 shown() { xdotool search --onlyvisible --name "２次関数" 2>/dev/null | head -1; }
 
+# Runs the command (the program) in the background until its window shows:
+# sets pid, window and start, the time it was started. Now and then Xvfb
+# refuses the program's connection while xdotool polls it, and the program
+# ends at once; it is then started again.
+start_shown() {
+  local tries=0
+  while ((tries++ < 3)); do
+    start=$(date +%s%N)
+    "$@" >/dev/null 2>&1 &
+    pid=$!
+    # Polled rather than waited for with --sync, which looks only twice a second.
+    until window=$(shown) && [[ -n $window ]]; do
+      if ! kill -0 "$pid" 2>/dev/null; then
+        wait "$pid" 2>/dev/null || true
+        continue 2
+      fi
+      sleep 0.002
+    done
+    return 0
+  done
+  echo "the program did not start" >&2
+  exit 1
+}
+
 echo "== Start-up to the window being mapped, $runs runs"
 for ((i = 0; i < runs; i++)); do
-  start=$(date +%s%N)
-  "$app" >/dev/null 2>&1 &
-  pid=$!
-  # Polled rather than waited for with --sync, which looks only twice a second.
-  until [[ -n $(shown) ]]; do sleep 0.002; done
+  start_shown "$app"
   echo $((($(date +%s%N) - start) / 1000000)) >>"$out/startup.txt"
   kill "$pid"
   wait "$pid" 2>/dev/null || true
@@ -51,9 +74,7 @@ done
 echo "start-up: median $(median <"$out/startup.txt") ms (runs: $(tr '\n' ' ' <"$out/startup.txt"))"
 
 echo "== Peak memory: start, Execute, 3 s of animation, Close"
-/usr/bin/time -f '%M' -o "$out/rss.txt" "$app" >/dev/null 2>&1 &
-pid=$!
-until window=$(shown) && [[ -n $window ]]; do sleep 0.01; done
+start_shown /usr/bin/time -f '%M' -o "$out/rss.txt" "$app"
 xdotool windowfocus --sync "$window"
 eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y
 xdotool key alt+g
@@ -62,3 +83,37 @@ sleep 3
 xdotool key alt+s alt+x
 wait "$pid"
 echo "peak resident memory: $(($(cat "$out/rss.txt") / 1024)) MiB ($(cat "$out/rss.txt") KiB)"
+
+# The ticks are counted from the span and the timer's rate: a precise 16 ms
+# Qt timer keeps to its schedule, 62.5 ticks a second, as long as a tick
+# takes far less than 16 ms; one it cannot deliver in time is dropped, not
+# queued, so a machine stalled by other work makes the figure read low. The
+# CPU time is that of all the process's threads, which live as long as it
+# does (/proc, in nanoseconds); Xvfb's, which copies each frame to its
+# screen, is shown beside it.
+span=10
+tick_runs=5
+echo "== CPU time per tick in the real window, a animated, $tick_runs runs of $span s"
+cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ns += $1} END {print ns}'; }
+for ((i = 0; i < tick_runs; i++)); do
+  start_shown "$app"
+  xdotool windowfocus --sync "$window"
+  eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y
+  xdotool mousemove $((X + 125)) $((Y + 22)) click --repeat 2 --delay 80 1  # animate a
+  sleep 1                                                                 # past the start
+  c0=$(cpu_ns "$pid") x0=$(cpu_ns "$xvfb_pid") t0=$(date +%s%N)
+  sleep "$span"
+  c1=$(cpu_ns "$pid") x1=$(cpu_ns "$xvfb_pid") t1=$(date +%s%N)
+  xdotool key alt+s alt+x
+  wait "$pid"
+  awk -v c=$((c1 - c0)) -v x=$((x1 - x0)) -v t=$((t1 - t0)) \
+    'BEGIN {ticks = t / 1e9 * 62.5; printf "%.1f %.1f %.2f\n", c / 1e3 / ticks, x / 1e3 / ticks, 100 * c / t}' \
+    >>"$out/tick.txt"
+done
+redraw=$(awk '$1 == "BM_Redraw_median" {print $4}' "$out/bench.txt")
+tick=$(cut -d' ' -f1 "$out/tick.txt" | median)
+awk -v tick="$tick" -v redraw="$redraw" \
+  -v xvfb="$(cut -d' ' -f2 "$out/tick.txt" | median)" -v core="$(cut -d' ' -f3 "$out/tick.txt" | median)" \
+  -v runs="$(cut -d' ' -f1 "$out/tick.txt" | tr '\n' ' ')" \
+  'BEGIN {printf "CPU per tick: median %.0f us (%.1f %% of one core; runs: %s), Xvfb %.0f us besides\n", tick, core, runs, xvfb
+         printf "against the repaint (Redraw) %.0f us: %.2f x\n", redraw, tick / redraw}'

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
+#include <QPainter>
 #include <QTest>
 #include <QTimerEvent>
 #include <functional>
@@ -384,6 +385,73 @@ TEST_F(PlatformQt, TimerTicksAreSkippedWhileAReportIsOpenAndGoOnAfterIt) {
   // And it runs by itself, still enabled after the errors.
   EXPECT_TRUE(timer.Enabled());
   EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 4; }));
+}
+
+// A panel's caption as QPainter::drawText draws it on every paint, on the
+// panel's colour; the panel itself draws a layout it keeps.
+class DrawnCaption : public QWidget {
+ public:
+  DrawnCaption(QWidget* parent, const TPanel& like) : QWidget(parent), like_(like) {
+    setContentsMargins(like.contentsMargins());
+    setGeometry(like.geometry());
+    setFont(like.font());
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* /*event*/) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), like_.palette().color(QPalette::Window));
+    painter.setPen(like_.palette().color(QPalette::WindowText));
+    const int horizontal =
+        like_.Alignment() == TAlignment::taLeftJustify ? Qt::AlignLeft : Qt::AlignHCenter;
+    painter.drawText(contentsRect(), horizontal | Qt::AlignVCenter | Qt::TextSingleLine,
+                     QString::fromStdString(like_.Caption()));
+  }
+
+ private:
+  const TPanel& like_;
+};
+
+TEST_F(PlatformQt, APanelDrawsItsCaptionPixelForPixelAsDrawTextDoes) {
+  struct Case {
+    std::string caption;
+    TAlignment alignment;
+    TFont font;
+    QSize size;
+  };
+  const TFont gothic{"ＭＳ ゴシック", -16, true, clBlue};
+  const TFont mincho{"ＭＳ Ｐ明朝", -12, false, clNavy};
+  const Case cases[] = {
+      // Trailing ideographic spaces, centred: the window's f panel.
+      {"ｆ(ｘ)＝　　　ｘ ＋　　　ｘ＋　　　", TAlignment::taCenter, gothic, {364, 39}},
+      {"ｈ(ｘ)＝±√ｆ(ｘ)", TAlignment::taCenter, gothic, {232, 39}},
+      {"　　係数欄 x² = 1.00 (&G)\tend", TAlignment::taLeftJustify, mincho, {300, 41}},
+      // Wider than the panel, so cut off at its edges.
+      {"ｇ(ｘ)＝１／ｆ(ｘ)", TAlignment::taCenter, gothic, {90, 20}},
+      {"関数名パネルをクリックすると描画するかしないか切り替えます",
+       TAlignment::taLeftJustify,
+       mincho,
+       {200, 41}},
+  };
+  for (const Case& c : cases) {
+    auto* panel = new TPanel(&form);
+    panel->SetCaption("仮");
+    panel->SetBounds(0, 0, 50, 20);
+    panel->SetColor(RGBColor(255, 238, 255));
+    panel->grab();  // laid out for the first caption, size and font
+    panel->SetCaption(c.caption);
+    panel->SetAlignment(c.alignment);
+    panel->SetFont(c.font);
+    panel->SetBounds(0, 0, c.size.width(), c.size.height());
+    DrawnCaption reference(nullptr, *panel);
+    // Inside the bevel: the bevel itself is no text.
+    const QRect inside = panel->contentsRect();
+    for (int paint = 0; paint < 2; ++paint) {  // the first paint lays out, the second reuses
+      EXPECT_EQ(panel->grab(inside).toImage(), reference.grab(inside).toImage())
+          << c.caption << ", paint " << paint;
+    }
+    delete panel;
+  }
 }
 
 TEST(Fonts, ClassicJapaneseFontsMapToInstalledFacesAtTheirPixelHeight) {

@@ -1,7 +1,10 @@
 // The coefficient animation: the recurrence, its states and its errors.
 #include <gtest/gtest.h>
 
+#include <QPaintEvent>
+#include <QRegion>
 #include <cmath>
+#include <map>
 
 #include "tests/window_fixture.h"
 #include "window/signed_square.h"
@@ -131,6 +134,46 @@ TEST_F(Animation, TheTimerDrivesTicksWhileRunning) {
   QTest::qWait(200);  // about a dozen ticks at 1/64 s
   EXPECT_NE(form->EditBF->Text(), " 1.00");
   EXPECT_TRUE(PlaneShows(clRed));
+}
+
+// What each widget of a window was asked to paint.
+class PaintWatch : public QObject {
+ public:
+  explicit PaintWatch(QWidget& window) {
+    window.installEventFilter(this);
+    for (QWidget* w : window.findChildren<QWidget*>()) w->installEventFilter(this);
+  }
+  std::map<const QObject*, QRegion> painted;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint)
+      painted[watched] += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+};
+
+TEST_F(Animation, ATickRepaintsOnlyThePlaneAndTheEditWhoseTextChanged) {
+  ShowActive();
+  PaintWatch watch(*form);
+  form->EditAFDblClick(form->EditAF);
+  form->Timer->SetEnabled(false);  // ticks come from here
+  // The edits now show two decimals.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return watch.painted.count(form->EditCF) != 0; }));
+
+  watch.painted.clear();
+  form->TimerTimer(form->Timer);
+  ASSERT_EQ(form->EditAF->Text(), " 1.05");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return watch.painted.count(plane) != 0; }));
+  // The plane covers what is beneath it, and only a's edit changed its text:
+  // the panel under that edit is painted in the edit's rectangle alone.
+  EXPECT_EQ(watch.painted[plane], QRegion(plane->rect()));
+  EXPECT_EQ(watch.painted[form->EditAF], QRegion(form->EditAF->rect()));
+  EXPECT_TRUE((watch.painted[form->PanelFX] - form->EditAF->geometry()).isEmpty());
+  for (const auto& [widget, region] : watch.painted)
+    EXPECT_TRUE(widget == plane || widget == form->EditAF || widget == form->PanelFX)
+        << widget->objectName().toStdString() << " painted on a tick";
+  EXPECT_TRUE(reports.empty());
 }
 
 TEST_F(Animation, AFailingReadInTheDoubleClickStartsNothing) {

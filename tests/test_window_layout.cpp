@@ -129,6 +129,17 @@ TEST_F(WindowLayout, ResizingMovesTheBarsButLeavesThePlotWhereItWas) {
   EXPECT_EQ(plane->OriginY, 260);
 }
 
+TEST_F(WindowLayout, WhereThePlaneOutgrowsItsBitmapTheWindowsColourShows) {
+  ShowActive();
+  form->resize(1000, 700);
+  const QImage shot = form->grab().toImage();
+  const auto colour = [&](int x, int y) { return shot.pixelColor(x, y).name().toStdString(); };
+  // Window points right of and below the 854 x 520 bitmap, in clBtnFace.
+  EXPECT_EQ(colour(900, 300), "#f0f0f0");
+  EXPECT_EQ(colour(400, 41 + 600), "#f0f0f0");
+  EXPECT_EQ(colour(999, 41 + 617), "#f0f0f0");
+}
+
 TEST_F(WindowLayout, APlaneOfOddSizeGetsItsOriginByTruncatedHalves) {
   form->SetClientSize(855, 603);
   form->CreatePlane();

@@ -3,10 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 
-TImage::TImage(QWidget* parent) : QWidget(parent), TControl(this) {
-  // The bitmap covers what it covers; the rest is the parent's background.
-  setAttribute(Qt::WA_OpaquePaintEvent, false);
-}
+TImage::TImage(QWidget* parent) : QWidget(parent), TControl(this) { UpdateOpaque(); }
 
 TImage::~TImage() = default;
 
@@ -25,6 +22,20 @@ void TImage::CreatePicture() {
   bitmap_ = std::make_unique<TBitmap>(std::max(0, width()), std::max(0, height()));
   view_ = QImage(reinterpret_cast<const uchar*>(bitmap_->Bits()), bitmap_->Width(),
                  bitmap_->Height(), bitmap_->BytesPerLine(), QImage::Format_RGB32);
+  UpdateOpaque();
+}
+
+void TImage::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  UpdateOpaque();
+}
+
+void TImage::UpdateOpaque() {
+  // While the bitmap covers the whole control, Qt need not paint the parent
+  // beneath it first: a full-plane fill on every frame. Otherwise the parent's
+  // background shows around it.
+  const bool covered = bitmap_ && bitmap_->Width() >= width() && bitmap_->Height() >= height();
+  setAttribute(Qt::WA_OpaquePaintEvent, covered);
 }
 
 void TImage::paintEvent(QPaintEvent* /*event*/) {

@@ -9,7 +9,8 @@
 
 // An image control: a widget that shows an off-screen TBitmap at its top-left
 // corner, one to one. The bitmap is created by the first drawing operation
-// with the control's size at that moment and is never resized.
+// with the control's size at that moment and is never resized. Where the
+// control is larger, its parent's background shows.
 class TImage : public QWidget, public TControl {
   Q_OBJECT
 
@@ -30,10 +31,12 @@ class TImage : public QWidget, public TControl {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   TBitmap& PreparePicture();
   void CreatePicture();
+  void UpdateOpaque();
 
   std::unique_ptr<TBitmap> bitmap_;
   QImage view_;  // wraps bitmap_'s pixels without a copy

@@ -4,8 +4,13 @@
 #include <QAccessibleWidget>
 #include <QKeySequence>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QShortcut>
+#include <QTextLayout>
+#include <limits>
+#include <utility>
+#include <vector>
 
 #include "widgets/application.h"
 #include "widgets/qt_color.h"
@@ -17,6 +22,100 @@ namespace {
 constexpr TColor kBevelLight = clWhite;
 constexpr TColor kBevelShadow = RGBColor(160, 160, 160);
 constexpr int kBevelWidth = 1;
+
+// A text item as QPainter hands it to a paint engine: where and what.
+struct TextItemAt {
+  QPointF at;
+  QString text;
+  qreal width = 0;
+};
+
+// What QPainter handed a recording paint engine.
+struct Recording {
+  std::vector<TextItemAt> items;
+  bool clipped = false;  // a clip was set
+};
+
+// Whether two recordings draw the same items in the same places relative to
+// their first one. Exact comparisons: glyphs land on pixels by these values.
+bool SameRelativeItems(const std::vector<TextItemAt>& a, const std::vector<TextItemAt>& b) {
+  if (a.empty() || a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const QPointF da = a[i].at - a.front().at;
+    const QPointF db = b[i].at - b.front().at;
+    if (a[i].text != b[i].text || a[i].width != b[i].width || da.x() != db.x() || da.y() != db.y())
+      return false;
+  }
+  return true;
+}
+
+// A paint engine that keeps the text items drawn with it and notes any
+// clipping; it draws nothing.
+class TextItemRecorder final : public QPaintEngine {
+ public:
+  TextItemRecorder() : QPaintEngine(QPaintEngine::AllFeatures) {}
+
+  bool begin(QPaintDevice* /*device*/) override { return true; }
+  bool end() override { return true; }
+  void updateState(const QPaintEngineState& state) override {
+    constexpr auto kClip = QPaintEngine::DirtyClipRegion | QPaintEngine::DirtyClipPath |
+                           QPaintEngine::DirtyClipEnabled;
+    if ((state.state() & kClip) != 0) recording.clipped = true;
+  }
+  void drawPixmap(const QRectF& /*r*/, const QPixmap& /*pm*/, const QRectF& /*sr*/) override {}
+  void drawTextItem(const QPointF& at, const QTextItem& item) override {
+    recording.items.push_back({at, item.text(), item.width()});
+  }
+  Type type() const override { return QPaintEngine::User; }
+
+  Recording recording;
+};
+
+// A paint device with a widget's metrics, so text is laid out for it as for
+// the widget, whose painting is only recorded.
+class TextItemDevice final : public QPaintDevice {
+ public:
+  explicit TextItemDevice(const QWidget& like) : like_(like) {}
+
+  QPaintEngine* paintEngine() const override { return &recorder_; }
+  // What the painting since the last call recorded.
+  Recording Take() { return std::exchange(recorder_.recording, {}); }
+
+ protected:
+  int metric(PaintDeviceMetric metric) const override {
+    switch (metric) {
+      case PdmWidth:
+        return like_.width();
+      case PdmHeight:
+        return like_.height();
+      case PdmWidthMM:
+        return like_.widthMM();
+      case PdmHeightMM:
+        return like_.heightMM();
+      case PdmNumColors:
+        return like_.colorCount();
+      case PdmDepth:
+        return like_.depth();
+      case PdmDpiX:
+        return like_.logicalDpiX();
+      case PdmDpiY:
+        return like_.logicalDpiY();
+      case PdmPhysicalDpiX:
+        return like_.physicalDpiX();
+      case PdmPhysicalDpiY:
+        return like_.physicalDpiY();
+      case PdmDevicePixelRatio:
+        return qRound(like_.devicePixelRatio());
+      case PdmDevicePixelRatioScaled:
+        return qRound(like_.devicePixelRatio() * devicePixelRatioFScale());
+    }
+    return QPaintDevice::metric(metric);
+  }
+
+ private:
+  const QWidget& like_;
+  mutable TextItemRecorder recorder_;
+};
 
 QKeySequence AltWith(char key) {
   // Qt's codes for digits and upper-case letters are those characters.
@@ -69,6 +168,70 @@ class TPanel::Accessible : public QAccessibleWidget {
   bool Pressable() const { return Panel().isEnabled() && Panel().OnClick; }
 };
 
+// The caption laid out once and drawn on every paint as QPainter::drawText
+// draws it. drawText lays the text out anew each time, and that is most of
+// the cost when a child's repaint (an edit whose text changed) paints the
+// panel beneath it. Both are recorded once: the layout is used only where it
+// draws the same text items at the same places, else drawText goes on.
+class TPanel::CaptionLayout {
+ public:
+  CaptionLayout(const QWidget& panel, const QString& caption, const QRect& area, int flags)
+      : caption_(caption),
+        area_(area),
+        flags_(flags),
+        ratio_(panel.devicePixelRatio()),
+        layout_(caption, panel.font(), &panel) {
+    const QFont font = panel.font();
+    if (font.underline() || font.overline() || font.strikeOut()) return;
+    TextItemDevice device(panel);
+    QPainter painter(&device);
+    painter.setFont(font);
+    painter.setLayoutDirection(panel.layoutDirection());
+    painter.drawText(area_, flags_, caption_);
+    const Recording byDrawText = device.Take();
+    // Clipped text, as a caption wider than the panel, stays with drawText.
+    if (byDrawText.clipped || !LayOut(panel)) return;
+    layout_.lineAt(0).draw(&painter, QPointF(0, 0));
+    const Recording byLayout = device.Take();
+    if (!SameRelativeItems(byDrawText.items, byLayout.items)) return;
+    origin_ = byDrawText.items.front().at - byLayout.items.front().at;
+    usable_ = true;
+  }
+
+  bool Matches(qreal ratio) const { return ratio == ratio_; }
+
+  // Draws as painter.drawText(area, flags, caption) does.
+  void Draw(QPainter& painter) const {
+    if (usable_)
+      layout_.lineAt(0).draw(&painter, origin_);
+    else
+      painter.drawText(area_, flags_, caption_);
+  }
+
+ private:
+  // One line, as drawText makes of a single-line caption.
+  bool LayOut(const QWidget& panel) {
+    QTextOption option;
+    option.setTextDirection(panel.layoutDirection());
+    option.setWrapMode(QTextOption::ManualWrap);
+    layout_.setTextOption(option);
+    layout_.setCacheEnabled(true);
+    layout_.beginLayout();
+    QTextLine line = layout_.createLine();
+    if (line.isValid()) line.setLineWidth(std::numeric_limits<int>::max() / 2);
+    layout_.endLayout();
+    return layout_.lineCount() == 1 && line.textLength() == caption_.size();
+  }
+
+  QString caption_;
+  QRect area_;
+  int flags_;
+  qreal ratio_;
+  QTextLayout layout_;
+  QPointF origin_;  // where the line goes so its items land where drawText puts them
+  bool usable_ = false;
+};
+
 TPanel::TPanel(QWidget* parent) : QWidget(parent), TControl(this) {
   [[maybe_unused]] static const bool accessible =
       (QAccessible::installFactory(&Accessible::Factory), true);
@@ -78,15 +241,19 @@ TPanel::TPanel(QWidget* parent) : QWidget(parent), TControl(this) {
   setAutoFillBackground(true);
 }
 
+TPanel::~TPanel() = default;
+
 std::string TPanel::Caption() const { return ToText(caption_); }
 
 void TPanel::SetCaption(const std::string& caption) {
   caption_ = ToQString(caption);
+  captionLayout_.reset();
   update();
 }
 
 void TPanel::SetAlignment(TAlignment alignment) {
   alignment_ = alignment;
+  captionLayout_.reset();
   update();
 }
 
@@ -118,11 +285,35 @@ void TPanel::paintEvent(QPaintEvent* /*event*/) {
   painter.drawLine(r.bottomLeft(), r.bottomRight());
   painter.drawLine(r.topRight(), r.bottomRight());
 
+  painter.setPen(palette().color(QPalette::WindowText));
+  DrawCaption(painter);
+}
+
+int TPanel::CaptionFlags() const {
   const Qt::Alignment horizontal =
       alignment_ == TAlignment::taLeftJustify ? Qt::AlignLeft : Qt::AlignHCenter;
-  painter.setPen(palette().color(QPalette::WindowText));
-  painter.drawText(contentsRect(), int(horizontal | Qt::AlignVCenter | Qt::TextSingleLine),
-                   caption_);
+  return int(horizontal | Qt::AlignVCenter | Qt::TextSingleLine);
+}
+
+void TPanel::DrawCaption(QPainter& painter) {
+  if (caption_.isEmpty()) return;
+  if (!captionLayout_ || !captionLayout_->Matches(devicePixelRatio()))
+    captionLayout_ =
+        std::make_unique<CaptionLayout>(*this, caption_, contentsRect(), CaptionFlags());
+  captionLayout_->Draw(painter);
+}
+
+void TPanel::changeEvent(QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type == QEvent::FontChange || type == QEvent::LayoutDirectionChange ||
+      type == QEvent::StyleChange)
+    captionLayout_.reset();
+  QWidget::changeEvent(event);
+}
+
+void TPanel::resizeEvent(QResizeEvent* event) {
+  captionLayout_.reset();
+  QWidget::resizeEvent(event);
 }
 
 void TPanel::mousePressEvent(QMouseEvent* event) {

@@ -2,11 +2,13 @@
 
 #include <QString>
 #include <QWidget>
+#include <memory>
 #include <string>
 
 #include "platform/core/component.h"
 #include "widgets/control.h"
 
+class QPainter;
 class QShortcut;
 
 // A panel: its background colour, a raised one-pixel bevel, and a caption
@@ -18,6 +20,7 @@ class TPanel : public QWidget, public TControl {
 
  public:
   explicit TPanel(QWidget* parent = nullptr);
+  ~TPanel() override;
 
   std::string Caption() const;
   void SetCaption(const std::string& caption);
@@ -39,9 +42,15 @@ class TPanel : public QWidget, public TControl {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
-  class Accessible;  // the press action for assistive technology
+  class Accessible;     // the press action for assistive technology
+  class CaptionLayout;  // the caption laid out once, drawn on every paint
+
+  int CaptionFlags() const;
+  void DrawCaption(QPainter& painter);
 
   // A click by keyboard or assistive technology; none while disabled.
   void Press();
@@ -50,5 +59,6 @@ class TPanel : public QWidget, public TControl {
   TAlignment alignment_ = TAlignment::taCenter;
   bool pressed_ = false;  // the left button went down here, and not as a double-click
   char accessKey_ = 0;
-  QShortcut* shortcut_ = nullptr;  // a child: freed with the panel
+  QShortcut* shortcut_ = nullptr;                 // a child: freed with the panel
+  std::unique_ptr<CaptionLayout> captionLayout_;  // none until painted, or after a change
 };
