@@ -16,27 +16,21 @@
 
 #include "gif/gif_animation.h"
 #include "plane/zahyoukei2.h"
-#include "window/signed_square.h"
+#include "window/animation_step.h"
 
 namespace {
 
 constexpr int kWidth = 854;
 constexpr int kHeight = 520;
 constexpr int kTickMs = 16;
-constexpr double kStep = 0.01;
-constexpr double kLimit = 5;
 const std::vector<TColor> kPlaneColours = {clWhite, clGray, clBlack, clBlue, clRed, clLime};
 
 // The animation's tick, as the window runs it.
 void Tick(TZahyoukei2& plane) {
   const int i = plane.AnimIndex;
-  const double u = SignedSqrt(plane.Coef[i] / kLimit);
-  plane.Coef[i] = kLimit * SignedSquare(u + plane.AnimStep);
-  if (plane.Coef[i] > kLimit) {
-    plane.AnimStep = -kStep;
-  } else if (plane.Coef[i] < -kLimit) {
-    plane.AnimStep = +kStep;
-  }
+  const TAnimationStep next = NextAnimationStep(plane.Coef[i], plane.AnimStep);
+  plane.Coef[i] = next.Coefficient;
+  plane.AnimStep = next.Step;
 }
 
 // Repaints the plane for the start and after each tick, until the
@@ -46,7 +40,7 @@ template <typename Frame>
 int FullCycle(TZahyoukei2& plane, int stride, Frame frame) {
   plane.Coef[1] = plane.Coef[2] = plane.Coef[3] = 1;
   plane.AnimIndex = 1;
-  plane.AnimStep = +kStep;
+  plane.AnimStep = +kAnimationStep;
   const double start = plane.Coef[1];
   bool turnedDown = false;
   int frames = 0;
