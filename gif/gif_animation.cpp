@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "gif/file_write_error.h"
+#include "platform/core/file_write_error.h"
 
 namespace {
 

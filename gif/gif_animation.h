@@ -7,9 +7,9 @@
 #include <span>
 #include <vector>
 
-#include "gif/replacing_file.h"
 #include "platform/core/bitmap.h"
 #include "platform/core/color.h"
+#include "platform/core/replacing_file.h"
 
 struct GifFileType;
 
@@ -48,6 +48,7 @@ class TGifAnimation {
 
   void AddFrame(const TBitmap& frame);
   int FrameCount() const { return frameCount_; }
+  const std::filesystem::path& Target() const { return file_.Target(); }
   // Finishes the file and puts it in place of the target. Needs a frame.
   void Commit();
 

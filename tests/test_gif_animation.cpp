@@ -20,11 +20,11 @@
 #include <string>
 #include <vector>
 
-#include "gif/file_write_error.h"
 #include "gif/gif_animation.h"
 #include "platform/core/bitmap.h"
 #include "platform/core/canvas.h"
 #include "platform/core/errors.h"
+#include "platform/core/file_write_error.h"
 #include "tests/gif_player.h"
 
 namespace {

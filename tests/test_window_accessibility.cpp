@@ -59,6 +59,7 @@ TEST_F(Accessibility, EveryControlHasAJapaneseNameAndSaysWhatItDoes) {
       EXPECT_TRUE(Description(e.control).contains(e.described))
           << Description(e.control).toStdString();
   }
+  EXPECT_EQ(Name(form->PopupMenuPlane), "座標平面のメニュー");
   EXPECT_EQ(Name(form), form->windowTitle());
   // Nothing in the window is left for a screen reader to call by its class.
   for (QWidget* widget : form->findChildren<QWidget*>())

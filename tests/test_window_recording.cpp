@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/errors.h"
+#include "platform/core/file_write_error.h"
 #include "tests/gif_player.h"
 #include "tests/window_fixture.h"
 #include "window/animation_recording.h"
@@ -78,7 +79,15 @@ TEST_F(Recording, CancelOrAFailingFrameLeavesNoFile) {
   // b swings while a takes f beyond 32-bit pixels: the first frame fails.
   {
     TAnimationRecording failing(*plane, {1e8, 0, 0}, 2, target);
-    EXPECT_THROW(failing.Record(10), RangeError);
+    try {
+      failing.Record(10);
+      ADD_FAILURE() << "the frame drew";
+    } catch (const FileWriteError& error) {
+      EXPECT_EQ(error.Message(),
+                "「" + target.string() +
+                    "」を保存できませんでした: "
+                    "アニメーションのコマを描けませんでした（範囲チェックエラー）");
+    }
   }
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{});
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/file_write_error.h"
 #include "window/animation_step.h"
 
 namespace {
@@ -46,11 +47,21 @@ TAnimationRecording::TAnimationRecording(const TZahyoukei2& shown,
   ticks_ = CycleTicks(plane_.Coef[index_]);  // a RangeError for an index outside 1..3
 }
 
+void TAnimationRecording::DrawFrame() {
+  try {
+    plane_.Redraw();
+  } catch (const AppError& error) {
+    // Reported as the save that failed, naming the file.
+    throw FileWriteError(gif_.Target(),
+                         "アニメーションのコマを描けませんでした（" + error.Message() + "）");
+  }
+}
+
 bool TAnimationRecording::Record(int count) {
   for (; count > 0 && recorded_ < ticks_; --count) {
     // The start is the first frame; the cycle's last tick brings it back.
     if (recorded_ % 2 == 0) {
-      plane_.Redraw();
+      DrawFrame();
       gif_.AddFrame(plane_.Picture());
     }
     const TAnimationStep next = NextAnimationStep(plane_.Coef[index_], plane_.AnimStep);

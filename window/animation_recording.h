@@ -23,7 +23,8 @@
 //
 // Frames are recorded a few at a time, so that a progress dialog can keep
 // the window responsive and offer Cancel: destroying a recording before
-// Commit leaves no file behind, and so does an error in a frame.
+// Commit leaves no file behind, and so does an error in a frame, which is
+// thrown as a FileWriteError naming the target and the drawing's error.
 class TAnimationRecording {
  public:
   static constexpr int kMaxTicks = 2000;
@@ -42,6 +43,10 @@ class TAnimationRecording {
   void Commit() { gif_.Commit(); }
 
  private:
+  // Redraws the plane; an error in it becomes a FileWriteError naming the
+  // target.
+  void DrawFrame();
+
   TZahyoukei2 plane_;
   int index_;
   int ticks_;

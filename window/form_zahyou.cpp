@@ -34,6 +34,10 @@ TFormZahyou::TFormZahyou() {
   Bind(*this, LabelFX2, "LabelFX2");
   Bind(*this, PanelHX, "PanelHX");
   Bind(*this, LabelHXLine, "LabelHXLine");
+  Bind(*this, PopupMenuPlane, "PopupMenuPlane");
+  Bind(*this, MenuCopyPicture, "MenuCopyPicture");
+  Bind(*this, MenuSavePicture, "MenuSavePicture");
+  Bind(*this, MenuSaveAnimation, "MenuSaveAnimation");
   DoCreate();
 }
 
@@ -47,6 +51,9 @@ TNotifyEvent TFormZahyou::HandlerNamed(const std::string& name) {
       {"TimerTimer", &TFormZahyou::TimerTimer},
       {"ButtonStopClick", &TFormZahyou::ButtonStopClick},
       {"PanelFXClick", &TFormZahyou::PanelFXClick},
+      {"MenuCopyPictureClick", &TFormZahyou::MenuCopyPictureClick},
+      {"MenuSavePictureClick", &TFormZahyou::MenuSavePictureClick},
+      {"MenuSaveAnimationClick", &TFormZahyou::MenuSaveAnimationClick},
   };
   for (const auto& handler : kHandlers) {
     const Method method = handler.second;
@@ -68,6 +75,8 @@ void TFormZahyou::CreatePlane() {
   // The first drawing also makes the bitmap, at the plane's present size.
   Plane->DrawGrid();
   DescribePlane(/*curvesDrawn=*/false);
+  Plane->SetPopupMenu(PopupMenuPlane);
+  MenuSaveAnimation->SetVisible(CanSaveAnimation());
 }
 
 void TFormZahyou::ButtonCloseClick(TComponent* /*Sender*/) { Close(); }

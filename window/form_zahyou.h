@@ -7,7 +7,9 @@
 #include "widgets/edit.h"
 #include "widgets/form.h"
 #include "widgets/label.h"
+#include "widgets/menu_item.h"
 #include "widgets/panel.h"
+#include "widgets/popup_menu.h"
 #include "widgets/timer.h"
 
 class TZahyoukei2;
@@ -34,6 +36,10 @@ class TFormZahyou : public TForm {
   TLabel* LabelFX2 = nullptr;
   TPanel* PanelHX = nullptr;
   TLabel* LabelHXLine = nullptr;
+  TPopupMenu* PopupMenuPlane = nullptr;
+  TMenuItem* MenuCopyPicture = nullptr;
+  TMenuItem* MenuSavePicture = nullptr;
+  TMenuItem* MenuSaveAnimation = nullptr;
 
   void FormCreate(TComponent* Sender);
   void ButtonCloseClick(TComponent* Sender);
@@ -42,6 +48,11 @@ class TFormZahyou : public TForm {
   void TimerTimer(TComponent* Sender);
   void ButtonStopClick(TComponent* Sender);
   void PanelFXClick(TComponent* Sender);
+  // The plane's context menu (form_zahyou_export.cpp and
+  // form_zahyou_animation_export.cpp).
+  void MenuCopyPictureClick(TComponent* Sender);
+  void MenuSavePictureClick(TComponent* Sender);
+  void MenuSaveAnimationClick(TComponent* Sender);
 
   void ReadCoefficients();
   void ShowCoefficients();
@@ -54,6 +65,9 @@ class TFormZahyou : public TForm {
   // shows, none until curvesDrawn.
   void NamePanels();
   void DescribePlane(bool curvesDrawn);
+  // Whether this edition can save the animation: the web's has no GIF
+  // writer, and hides the item.
+  static bool CanSaveAnimation();
 
   TZahyoukei2* Plane = nullptr;
 };

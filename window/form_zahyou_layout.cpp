@@ -193,6 +193,26 @@ TFormDescription Layout() {
                .Color = clLime,
                // Not the squares of its caption, which only make the strip.
                .AccessibleName = "根号の横線"},
+              // The plane's context menu: the picture and the animation
+              // taken out of the window.
+              {.Name = "PopupMenuPlane",
+               .Kind = K::PopupMenu,
+               .AccessibleName = "座標平面のメニュー"},
+              {.Name = "MenuCopyPicture",
+               .Kind = K::MenuItem,
+               .Parent = "PopupMenuPlane",
+               .Caption = "画像をコピー(&C)",
+               .OnClick = "MenuCopyPictureClick"},
+              {.Name = "MenuSavePicture",
+               .Kind = K::MenuItem,
+               .Parent = "PopupMenuPlane",
+               .Caption = "画像を保存(&S)...",
+               .OnClick = "MenuSavePictureClick"},
+              {.Name = "MenuSaveAnimation",
+               .Kind = K::MenuItem,
+               .Parent = "PopupMenuPlane",
+               .Caption = "アニメーションを保存(&A)...",
+               .OnClick = "MenuSaveAnimationClick"},
           },
   };
 }

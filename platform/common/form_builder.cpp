@@ -9,7 +9,9 @@
 #include "widgets/button.h"
 #include "widgets/edit.h"
 #include "widgets/label.h"
+#include "widgets/menu_item.h"
 #include "widgets/panel.h"
+#include "widgets/popup_menu.h"
 #include "widgets/timer.h"
 
 namespace {
@@ -41,9 +43,12 @@ class Builder {
             "only a panel takes its access key from the table; a button's is in its caption");
     Require(row.AccessKey == 0 || IsDigitOrUpper(row.AccessKey), row,
             "an access key is a digit or an upper-case letter");
+    if (row.Kind == TControlKind::MenuItem) return MakeMenuItem(row);
     TWinControl& parent = ParentOf(row);
     if (row.Kind == TControlKind::Timer) {
       MakeTimer(row, parent);
+    } else if (row.Kind == TControlKind::PopupMenu) {
+      MakePopupMenu(row, parent);
     } else {
       MakeVisual(row, parent);
     }
@@ -80,6 +85,31 @@ class Builder {
     timer->OnTimer = Handler(row.OnTimer);
   }
 
+  // Only the name matters: where a menu shows is up to the control that
+  // opens it.
+  void MakePopupMenu(const TControlDescription& row, TWinControl& parent) {
+    Require(row.Caption.empty() && row.OnClick.empty() && row.OnDblClick.empty() &&
+                row.OnTimer.empty() && !row.TabOrder,
+            row, "a popup menu only has names and its items");
+    auto* menu = new TPopupMenu(&parent);  // owned by its parent
+    menu->SetName(row.Name);
+    if (!row.AccessibleName.empty()) menu->SetAccessibleName(row.AccessibleName);
+    menus_[row.Name] = menu;
+  }
+
+  void MakeMenuItem(const TControlDescription& row) {
+    const auto menu = menus_.find(row.Parent);
+    Require(menu != menus_.end(), row, "a menu item's parent is a popup menu declared before it");
+    Require(row.OnDblClick.empty() && row.OnTimer.empty() && !row.TabOrder, row,
+            "a menu item only has a caption, a tag and OnClick");
+    TMenuItem* item = menu->second->AddItem();  // owned by the menu
+    item->SetName(row.Name);
+    item->SetCaption(row.Caption);
+    item->Tag = row.Tag;
+    item->SetEnabled(row.Enabled);
+    item->OnClick = Handler(row.OnClick);
+  }
+
   void MakeVisual(const TControlDescription& row, TWinControl& parent) {
     Require(row.OnTimer.empty(), row, "only a timer has OnTimer");
     // Each control is owned by its parent.
@@ -114,6 +144,8 @@ class Builder {
         return Place(row, parent, *label, label);
       }
       case TControlKind::Timer:
+      case TControlKind::PopupMenu:
+      case TControlKind::MenuItem:
         break;
     }
   }
@@ -152,6 +184,7 @@ class Builder {
   TForm& form_;
   const THandlerLookup& handlerNamed_;
   std::map<std::string, TWinControl*> containers_;
+  std::map<std::string, TPopupMenu*> menus_;
   std::vector<TabStop> tabStops_;
 };
 

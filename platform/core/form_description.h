@@ -13,7 +13,9 @@
 // are named, and the form supplies the method for each name. Every widget
 // set builds its controls from the same description (BuildForm).
 
-enum class TControlKind { Panel, Button, Edit, Label, Timer };
+// A popup menu is not seen until a control opens it (TControl::SetPopupMenu);
+// its items follow it with the menu as their parent, in the order shown.
+enum class TControlKind { Panel, Button, Edit, Label, Timer, PopupMenu, MenuItem };
 
 // Left, top, width, height in the parent's coordinates, at 96 dpi.
 struct TBounds {
@@ -29,7 +31,7 @@ struct TControlDescription {
   std::string Parent{};  // a control declared earlier; empty for the form
   TBounds Bounds{};
   TAlign Align = TAlign::alNone;
-  std::string Caption{};                        // or an edit's text
+  std::string Caption{};                        // or an edit's text, a menu item's
   TAlignment Alignment = TAlignment::taCenter;  // of a panel's caption
   std::optional<TColor> Color{};                // none: the parent's
   std::optional<TFont> Font{};                  // none: the parent's
@@ -37,7 +39,7 @@ struct TControlDescription {
   std::optional<int> TabOrder{};  // position among the parent's children
   bool Enabled = true;
   int Interval = 0;          // a timer's, in milliseconds
-  std::string OnClick{};     // panels and buttons
+  std::string OnClick{};     // panels, buttons and menu items
   std::string OnDblClick{};  // edits
   std::string OnTimer{};     // timers
   // Alt with this key (a digit or an upper-case letter) presses the

@@ -9,6 +9,8 @@
 #include "platform/core/component.h"
 #include "platform/core/font.h"
 
+class TPopupMenu;
+
 // What a control is created inside: the parent that owns it and frees it
 // with itself (Qt's parent ownership).
 using TWinControl = QWidget;
@@ -50,6 +52,11 @@ class TControl : public TComponent {
   // Face, size, weight and colour.
   void SetFont(const TFont& font);
 
+  // The menu a right-click on the control (or the menu key) opens where
+  // the pointer is; nullptr: none.
+  TPopupMenu* PopupMenu() const { return popupMenu_; }
+  void SetPopupMenu(TPopupMenu* menu);
+
   // Lays out the aligned children of container in its contentsRect():
   // top items first, then bottom, left and right, each taking its edge of
   // what is left, in declaration order within each kind; client items get
@@ -73,4 +80,6 @@ class TControl : public TComponent {
   QWidget& widget_;
   QPalette::ColorRole textRole_;
   TAlign align_ = TAlign::alNone;
+  TPopupMenu* popupMenu_ = nullptr;
+  QMetaObject::Connection popupRequest_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "platform/core/errors.h"
 
@@ -10,6 +11,8 @@ class FileWriteError : public AppError {
  public:
   // errorNumber: the errno of the call that failed.
   FileWriteError(const std::filesystem::path& file, int errorNumber);
+  // A cause other than the system's: what went wrong, in Japanese.
+  FileWriteError(const std::filesystem::path& file, const std::string& cause);
   int ErrorNumber() const noexcept { return errorNumber_; }
 
  private:

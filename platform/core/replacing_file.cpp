@@ -1,4 +1,4 @@
-#include "gif/replacing_file.h"
+#include "platform/core/replacing_file.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "gif/file_write_error.h"
+#include "platform/core/file_write_error.h"
 
 namespace {
 

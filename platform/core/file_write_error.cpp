@@ -1,4 +1,4 @@
-#include "gif/file_write_error.h"
+#include "platform/core/file_write_error.h"
 
 #include <cerrno>
 #include <string>
@@ -37,3 +37,6 @@ std::string Cause(int errorNumber) {
 FileWriteError::FileWriteError(const std::filesystem::path& file, int errorNumber)
     : AppError("「" + file.string() + "」を保存できませんでした: " + Cause(errorNumber)),
       errorNumber_(errorNumber) {}
+
+FileWriteError::FileWriteError(const std::filesystem::path& file, const std::string& cause)
+    : AppError("「" + file.string() + "」を保存できませんでした: " + cause), errorNumber_(0) {}

@@ -1,0 +1,46 @@
+// Saving one full cycle of the animation as an animated GIF, a few ticks at
+// a time behind a progress dialog. The recording draws on a plane of its
+// own: the window's coefficients, edits, picture and a running animation go
+// on as they were.
+#include <array>
+#include <memory>
+
+#include "plane/zahyoukei2.h"
+#include "widgets/save_dialog.h"
+#include "widgets/sliced_work.h"
+#include "window/animation_recording.h"
+#include "window/form_zahyou.h"
+#include "window/safe_str_to_float.h"
+
+namespace {
+
+// About 10 ms of work: each recorded frame is a repaint and its compression.
+constexpr int kTicksPerSlice = 8;
+
+}  // namespace
+
+bool TFormZahyou::CanSaveAnimation() { return true; }
+
+void TFormZahyou::MenuSaveAnimationClick(TComponent* /*Sender*/) {
+  const auto target = ExecuteSaveDialog(*this, {.Title = "アニメーションを保存",
+                                                .FileName = "zahyou.gif",
+                                                .Filter = "GIF アニメーション (*.gif)",
+                                                .Extension = "gif"});
+  if (!target) return;
+  // The coefficients the edits show, the one the animation last moved (a,
+  // before any has).
+  const std::array<double, 3> coefficients = {SafeStrToFloat(EditAF->Text()),
+                                              SafeStrToFloat(EditBF->Text()),
+                                              SafeStrToFloat(EditCF->Text())};
+  const int index = Plane->AnimIndex == 0 ? 1 : Plane->AnimIndex;
+  auto recording = std::make_shared<TAnimationRecording>(*Plane, coefficients, index, *target);
+  StartSlicedWork(*this, {.Title = "アニメーションを保存",
+                          .Label = "アニメーションを保存しています",
+                          .Total = recording->Ticks(),
+                          .Slice =
+                              [recording] {
+                                recording->Record(kTicksPerSlice);
+                                return recording->Recorded();
+                              },
+                          .Finish = [recording] { recording->Commit(); }});
+}

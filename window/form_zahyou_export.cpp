@@ -1,0 +1,14 @@
+// The plane's context menu, for worksheets and slides: the picture as it is
+// shown, copied or saved as PNG. The window itself is not touched.
+#include "plane/zahyoukei2.h"
+#include "widgets/clipboard.h"
+#include "widgets/picture_file.h"
+#include "window/form_zahyou.h"
+
+void TFormZahyou::MenuCopyPictureClick(TComponent* /*Sender*/) {
+  CopyPictureToClipboard(Plane->Picture());
+}
+
+void TFormZahyou::MenuSavePictureClick(TComponent* /*Sender*/) {
+  SavePictureAs(*this, Plane->Picture(), "zahyou.png");
+}
