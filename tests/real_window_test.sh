@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The program in a real X window under Xvfb, driven like a person would:
 # type into an edit, press Alt+G, double-click an edit to animate it, Alt+S to
-# stop, click a function panel, toggle g by Alt+2. Checks what the screen
+# stop, click a function panel, toggle g by Alt+2, and take the picture and
+# the animation out through the plane's context menu. Checks what the screen
 # shows.
 #
 # usage: real_window_test.sh <zahyou binary> <output folder>
@@ -28,7 +29,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-QT_QPA_PLATFORM=xcb "$app" >"$out/app.log" 2>&1 &
+# The save dialogs start in the Pictures folder of this home.
+home="$out/home"
+rm -rf "$home"
+mkdir -p "$home/Pictures"
+HOME=$home QT_QPA_PLATFORM=xcb "$app" >"$out/app.log" 2>&1 &
 app_pid=$!
 
 window=$(timeout 20 xdotool search --sync --name "２次関数" | head -1) || fail "no window"
@@ -129,6 +134,42 @@ shot key_hidden
 has_colour key_hidden $((X + 493)) $((Y + 20)) C0C0C0 || fail "Alt+2 does not grey g's caption"
 red=$(plane_count key_hidden FF0000)
 ((red == 0)) || fail "$red red pixels left after Alt+2 and Alt+G"
+
+# The plane's context menu. C copies the plane's pixels: the clipboard's PNG
+# is the plane on the screen, pixel for pixel.
+menu() {  # right-click the plane, then choose by access key
+  xdotool mousemove "$(plane_x 300)" "$(plane_y 200)" click 3
+  sleep 0.5
+  xdotool key "$1"
+}
+menu c
+sleep 0.5
+shot copied
+xclip -selection clipboard -t image/png -o >"$out/clipboard.png" || fail "no image on the clipboard"
+convert "$out/copied.png" -crop "854x520+$X+$((Y + 41))" +repage "$out/plane.png"
+differ=$(compare -metric AE "$out/clipboard.png" "$out/plane.png" null: 2>&1) || true
+[[ $differ == 0 ]] || fail "the copied picture differs from the screen in $differ pixels"
+
+# S and A open the save dialog; a name typed with its folder saves there.
+save_as() {  # item key, file
+  menu "$1"
+  sleep 1
+  xdotool key ctrl+a
+  xdotool type --delay 20 "$2"
+  xdotool key Return
+}
+save_as s "$home/graph.png"
+sleep 1
+differ=$(compare -metric AE "$home/graph.png" "$out/plane.png" null: 2>&1) || true
+[[ $differ == 0 ]] || fail "the saved picture differs from the screen in $differ pixels"
+save_as a "$home/swing.gif"
+for _ in $(seq 1 40); do
+  [[ -f $home/swing.gif ]] && break
+  sleep 0.5
+done
+frames=$(identify "$home/swing.gif" 2>/dev/null | wc -l)
+((frames > 100)) || fail "the saved animation has $frames frames"
+[[ -z $(ls -A "$home/Pictures") ]] || fail "files left in Pictures: $(ls -A "$home/Pictures")"
 
 convert "$out/execute.png" -crop "${WIDTH}x$HEIGHT+$X+$Y" +repage "$out/window.png"
 echo "real window: all checks passed"
