@@ -3,11 +3,15 @@
 // repaints the plane, and every tick's picture (argument 1), or every
 // second's (2: no delay under the 2/100 s browsers need), becomes a frame.
 // Beside it the same repaints alone, so the difference is the writer's cost.
-// Reports the frame count and the file's size.
+// Reports the frame count and the file's size. Last, saving the animation
+// as the program does (TAnimationRecording, in the slices its progress
+// dialog runs), with the longest slice: the longest the window waits.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <QApplication>
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -16,6 +20,7 @@
 
 #include "gif/gif_animation.h"
 #include "plane/zahyoukei2.h"
+#include "window/animation_recording.h"
 #include "window/animation_step.h"
 
 namespace {
@@ -100,6 +105,32 @@ void BM_FullCycleRepaintsOnly(benchmark::State& state) {
   state.counters["frames"] = frames;
 }
 BENCHMARK(BM_FullCycleRepaintsOnly)->Unit(benchmark::kMillisecond);
+
+void BM_SaveAnimation(benchmark::State& state) {
+  TZahyoukei2 shown;
+  shown.resize(kWidth, kHeight);
+  shown.SetOrigin(427, 260, 50);
+  TempFolder folder;
+  const std::filesystem::path target = folder.Path() / "zahyou.gif";
+  double longestSlice = 0;
+  int ticks = 0;
+  for (auto _ : state) {
+    TAnimationRecording recording(shown, {1, 1, 1}, 1, target);
+    for (bool more = true; more;) {
+      const auto start = std::chrono::steady_clock::now();
+      more = recording.Record(TAnimationRecording::kTicksPerSlice);
+      const std::chrono::duration<double, std::milli> slice =
+          std::chrono::steady_clock::now() - start;
+      longestSlice = std::max(longestSlice, slice.count());
+    }
+    recording.Commit();
+    ticks = recording.Ticks();
+  }
+  state.counters["ticks"] = ticks;
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(target));
+  state.counters["longest_slice_ms"] = longestSlice;
+}
+BENCHMARK(BM_SaveAnimation)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

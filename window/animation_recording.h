@@ -29,6 +29,10 @@ class TAnimationRecording {
  public:
   static constexpr int kMaxTicks = 2000;
   static constexpr int kTickMs = 16;
+  // Ticks per Record call from a progress dialog: about 10 ms of work (each
+  // frame is a repaint and its compression), so the window it keeps
+  // responsive never waits long.
+  static constexpr int kTicksPerSlice = 8;
 
   // index is the animated coefficient, 1..3.
   TAnimationRecording(const TZahyoukei2& shown, const std::array<double, 3>& coefficients,

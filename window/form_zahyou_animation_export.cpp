@@ -12,13 +12,6 @@
 #include "window/form_zahyou.h"
 #include "window/safe_str_to_float.h"
 
-namespace {
-
-// About 10 ms of work: each recorded frame is a repaint and its compression.
-constexpr int kTicksPerSlice = 8;
-
-}  // namespace
-
 bool TFormZahyou::CanSaveAnimation() { return true; }
 
 void TFormZahyou::MenuSaveAnimationClick(TComponent* /*Sender*/) {
@@ -39,7 +32,7 @@ void TFormZahyou::MenuSaveAnimationClick(TComponent* /*Sender*/) {
                           .Total = recording->Ticks(),
                           .Slice =
                               [recording] {
-                                recording->Record(kTicksPerSlice);
+                                recording->Record(TAnimationRecording::kTicksPerSlice);
                                 return recording->Recorded();
                               },
                           .Finish = [recording] { recording->Commit(); }});
