@@ -7,8 +7,10 @@ Serves the built site on a loopback port of its own and checks the page as a
 user meets it: the start, Execute (click, Alt+G, Enter), text that is no
 number and the error report, the plane pixel for pixel against the desktop
 window (window_picture, built natively in the same run), the animation by
-double-click and by double tap, the curve toggles, Close, a reload offline,
-the page's origin as the only one it asks, and a narrow viewport.
+double-click and by double tap, the curve toggles, the plane's context menu
+(its keys, the picture copied to the clipboard and saved as PNG, exactly the
+canvas's pixels), Close, a reload offline, the page's origin as the only one
+it asks, and a narrow viewport.
 """
 
 import argparse
@@ -17,6 +19,7 @@ import functools
 import http.server
 import json
 import os
+import shutil
 import socketserver
 import subprocess
 import sys
@@ -39,6 +42,31 @@ WIDTH, HEIGHT = 854, 520
 OVERFLOW = "浮動小数点オーバーフロー"
 RANGE = "範囲チェックエラー"
 INVALID = "無効な浮動小数点演算"
+# The plane's menu on the web: saving the animation is the desktop's.
+MENU_ITEMS = [("MenuCopyPicture", "画像をコピー(C)", "C"), ("MenuSavePicture", "画像を保存(S)...", "S")]
+NOT_COPIED = "画像をクリップボードにコピーできませんでした。"
+
+# A function for the page: a PNG blob's [width, height, pixels that differ
+# from the plane's canvas].
+COMPARE_WITH_PLANE = """
+async function compareWithPlane(blob) {
+  const picture = await createImageBitmap(blob, {colorSpaceConversion: 'none',
+                                                 premultiplyAlpha: 'none'});
+  const canvas = document.createElement('canvas');
+  canvas.width = picture.width;
+  canvas.height = picture.height;
+  const context = canvas.getContext('2d');
+  context.drawImage(picture, 0, 0);
+  const got = context.getImageData(0, 0, picture.width, picture.height).data;
+  const plane = document.getElementById('Plane');
+  const want = plane.getContext('2d').getImageData(0, 0, plane.width, plane.height).data;
+  let differing = 0;
+  for (let i = 0; i < Math.min(got.length, want.length); i += 4)
+    if (got[i] !== want[i] || got[i + 1] !== want[i + 1] || got[i + 2] !== want[i + 2] ||
+        got[i + 3] !== 255) ++differing;
+  return [picture.width, picture.height, differing];
+}
+"""
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -144,6 +172,30 @@ class Page(unittest.TestCase):
         size = element.size
         ActionChains(self.driver).move_to_element_with_offset(
             element, x - size["width"] // 2, y - size["height"] // 2).click().perform()
+
+    def right_click_at(self, x, y):
+        """A right-click at (x, y) in the viewport."""
+        actions = ActionChains(self.driver)
+        actions.w3c_actions.pointer_action.move_to_location(x, y)
+        actions.context_click().perform()
+
+    def rect(self, id_):
+        return self.script("return document.getElementById(arguments[0])"
+                           ".getBoundingClientRect().toJSON()", id_)
+
+    def requests_and_csp_violations(self):
+        """Every network address asked for since the page opened, and the
+        Content-Security-Policy violations reported."""
+        urls = []
+        for entry in self.driver.get_log("performance"):
+            message = json.loads(entry["message"])["message"]
+            if message["method"] == "Network.requestWillBeSent":
+                urls.append(message["params"]["request"]["url"])
+        # The browser's own pages (chrome://) ask nothing of the network.
+        network = [u for u in urls if u.split(":", 1)[0] in ("http", "https", "ws", "wss", "ftp")]
+        violations = [e for e in self.driver.get_log("browser")
+                      if "Content Security Policy" in e.get("message", "")]
+        return network, violations
 
     def plane_pixels(self):
         """The canvas's pixels as R, G, B bytes, row by row."""
@@ -359,6 +411,176 @@ class Toggles(Page):
                          "rgba(0, 0, 255, 1)")
 
 
+class PlaneMenu(Page):
+    """The plane's context menu: opening, keys, closing, copy and save."""
+
+    def open_menu(self, x=100, y=50):
+        """Right-clicks the plane at (x, y) of its own and returns the
+        pointer's position in the viewport."""
+        plane = self.rect("Plane")
+        at = (round(plane["x"] + x), round(plane["y"] + y))
+        self.right_click_at(*at)
+        self.wait_for(self.menu_open, what="the menu")
+        return at
+
+    def menu_open(self):
+        return self.script("return !document.getElementById('PopupMenuPlane').hidden")
+
+    def focused(self):
+        return self.script("return document.activeElement.id")
+
+    def execute(self, a, b, c):
+        self.type_coefficients(a, b, c)
+        self.element("ButtonJikkou").click()
+        self.wait_for(lambda: self.edits()[0] != a, what="Execute")
+
+    def test_a_right_click_opens_the_two_items_at_the_pointer_instead_of_the_browsers(self):
+        self.open()
+        self.element("EditBF").click()
+        # Seen after the page's listeners: whether the browser's menu was kept shut.
+        self.script("window.addEventListener('contextmenu',"
+                    " e => { window.browserMenuShut = e.defaultPrevented; })")
+        x, y = self.open_menu()
+        self.assertTrue(self.script("return window.browserMenuShut"))
+        menu = self.element("PopupMenuPlane")
+        self.assertEqual(menu.get_attribute("role"), "menu")
+        shown = [(item.get_attribute("id"), item.text,
+                  item.find_element(By.TAG_NAME, "u").text)
+                 for item in menu.find_elements(By.CSS_SELECTOR, "[role=menuitem]")
+                 if item.is_displayed()]
+        self.assertEqual(shown, MENU_ITEMS)
+        corner = self.rect("PopupMenuPlane")
+        self.assertLessEqual(abs(corner["x"] - x), 1)
+        self.assertLessEqual(abs(corner["y"] - y), 1)
+        self.assertEqual(menu.value_of_css_property("font-family").split(",")[0].strip('"'),
+                         "Zahyou P Gothic")
+        # The highlighted item is the focused one: the first, then the one
+        # under the pointer; the arrows go round the shown items, passing
+        # over the hidden one.
+        self.assertEqual(self.focused(), "MenuCopyPicture")
+        ActionChains(self.driver).move_to_element(self.element("MenuSavePicture")).perform()
+        self.assertEqual(self.focused(), "MenuSavePicture")
+        for key, focused in ((Keys.ARROW_DOWN, "MenuCopyPicture"),
+                             (Keys.ARROW_UP, "MenuSavePicture"),
+                             (Keys.ARROW_UP, "MenuCopyPicture")):
+            ActionChains(self.driver).send_keys(key).perform()
+            self.assertEqual(self.focused(), focused)
+        ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+        self.assertFalse(self.menu_open())
+        self.assertEqual(self.focused(), "EditBF")
+
+    def test_the_menu_closes_without_choosing(self):
+        self.open()
+        self.execute("1", "0", "-1")
+        before = self.plane_pixels(), self.edits()
+        ways = {
+            "Escape": lambda: ActionChains(self.driver).send_keys(Keys.ESCAPE).perform(),
+            "a click elsewhere": lambda: self.click_at("Plane", 600, 400),
+            "a scroll": lambda: self.script("document.dispatchEvent(new Event('scroll'))"),
+            "a resize": lambda: self.driver.set_window_size(1010, 800),
+        }
+        for way, close in ways.items():
+            with self.subTest(way):
+                self.open_menu()
+                close()
+                self.wait_for(lambda: not self.menu_open(), what="the menu closed")
+                self.assertEqual((self.plane_pixels(), self.edits()), before)
+                self.assertFalse(self.error_box_open())
+
+    def read_clipboard_picture(self):
+        return self.driver.execute_async_script(COMPARE_WITH_PLANE + """
+            const done = arguments[arguments.length - 1];
+            navigator.clipboard.read()
+              .then(items => items[0].getType('image/png'))
+              .then(compareWithPlane)
+              .then(done, e => done(String(e)));""")
+
+    def tap_copy(self):
+        item = self.rect("MenuCopyPicture")
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                                    {"enabled": True, "maxTouchPoints": 1})
+        self.driver.execute_cdp_cmd("Input.synthesizeTapGesture", {
+            "x": item["x"] + item["width"] / 2, "y": item["y"] + item["height"] / 2,
+            "tapCount": 1, "gestureSourceType": "touch"})
+
+    def test_copy_puts_exactly_the_plane_on_the_clipboard(self):
+        self.open()
+        self.driver.execute_cdp_cmd("Browser.grantPermissions", {
+            "origin": self.server.origin,
+            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        self.execute("2", "0", "-1")
+        before = self.plane_pixels(), self.edits()
+        ways = {
+            "click": lambda: self.element("MenuCopyPicture").click(),
+            "C": lambda: ActionChains(self.driver).send_keys("c").perform(),
+            "Alt+C": lambda: ActionChains(self.driver).key_down(Keys.ALT).send_keys("c")
+            .key_up(Keys.ALT).perform(),
+            "Enter": lambda: ActionChains(self.driver).send_keys(Keys.ENTER).perform(),
+            "tap": self.tap_copy,  # last: the page keeps touch emulated
+        }
+        for way, choose in ways.items():
+            with self.subTest(way):
+                self.driver.execute_async_script(
+                    "navigator.clipboard.writeText('').then(arguments[0], arguments[0])")
+                self.open_menu()
+                choose()
+                self.assertFalse(self.menu_open())
+                self.assertEqual(self.focused(), "ButtonJikkou")  # back where it was
+                self.wait_for(lambda: self.read_clipboard_picture() == [WIDTH, HEIGHT, 0],
+                              what="the plane on the clipboard")
+                self.assertEqual((self.plane_pixels(), self.edits()), before)
+                self.assertFalse(self.error_box_open())
+
+    def test_a_copy_the_browser_refuses_is_reported_once(self):
+        causes = {
+            "denied": ("ブラウザーがクリップボードへの書き込みを許可していません。", lambda: (
+                self.driver.execute_cdp_cmd("Browser.setPermission", {
+                    "origin": self.server.origin,
+                    "permission": {"name": "clipboard-write"}, "setting": "denied"}))),
+            "no clipboard for images": ("このブラウザーでは、画像をクリップボードに書き込めません。",
+                                        lambda: self.script("delete window.ClipboardItem")),
+        }
+        for cause, (message, refuse) in causes.items():
+            with self.subTest(cause):
+                self.open()
+                refuse()
+                self.open_menu()
+                ActionChains(self.driver).send_keys("c").perform()
+                self.wait_for(self.error_box_open, what="the report")
+                self.assertEqual(self.element("ErrorMessage").text, NOT_COPIED + "\n" + message)
+                boxes = self.script("return document.querySelectorAll('#ErrorBox').length")
+                self.assertEqual(boxes, 1)
+                self.element("ErrorOK").click()
+                self.wait_for(lambda: not self.error_box_open(), what="the report closed")
+
+    def test_save_downloads_exactly_the_plane_as_png(self):
+        folder = tempfile.mkdtemp(prefix="zahyou-downloads-")
+        self.addCleanup(shutil.rmtree, folder)
+        self.open()
+        self.driver.execute_cdp_cmd("Browser.setDownloadBehavior",
+                                    {"behavior": "allow", "downloadPath": folder})
+        self.execute("-0.5", "1.25", "3")
+        before = self.plane_pixels(), self.edits()
+        self.open_menu(700, 400)
+        ActionChains(self.driver).key_down(Keys.ALT).send_keys("s").key_up(Keys.ALT).perform()
+        path = os.path.join(folder, "zahyou.png")
+        self.wait_for(lambda: os.listdir(folder) == ["zahyou.png"], what="zahyou.png")
+        with open(path, "rb") as png:
+            encoded = base64.b64encode(png.read()).decode("ascii")
+        compared = self.driver.execute_async_script(COMPARE_WITH_PLANE + """
+            const done = arguments[arguments.length - 1];
+            const bytes = Uint8Array.from(atob(arguments[0]), c => c.charCodeAt(0));
+            compareWithPlane(new Blob([bytes], {type: 'image/png'}))
+              .then(done, e => done(String(e)));""", encoded)
+        self.assertEqual(compared, [WIDTH, HEIGHT, 0])
+        # Alt+S, Stop's key in the window (停止 (S)), went to the open menu.
+        self.assertEqual((self.plane_pixels(), self.edits()), before)
+        self.assertFalse(self.error_box_open())
+        network, violations = self.requests_and_csp_violations()
+        self.assertEqual([u for u in network if not u.startswith(self.server.origin + "/")], [])
+        self.assertEqual(violations, [])
+
+
 class CloseAndOffline(Page):
     def test_close_ends_the_program(self):
         self.open()
@@ -392,18 +614,10 @@ class CloseAndOffline(Page):
         self.open()
         self.element("ButtonJikkou").click()
         time.sleep(0.5)
-        urls = []
-        for entry in self.driver.get_log("performance"):
-            message = json.loads(entry["message"])["message"]
-            if message["method"] == "Network.requestWillBeSent":
-                urls.append(message["params"]["request"]["url"])
-        # The browser's own pages (chrome://) ask nothing of the network.
-        network = [u for u in urls if u.split(":", 1)[0] in ("http", "https", "ws", "wss", "ftp")]
+        network, violations = self.requests_and_csp_violations()
         self.assertIn(self.server.origin + "/zahyou.wasm", network)
         outside = [u for u in network if not u.startswith(self.server.origin + "/")]
         self.assertEqual(outside, [])
-        violations = [e for e in self.driver.get_log("browser")
-                      if "Content Security Policy" in e.get("message", "")]
         self.assertEqual(violations, [])
 
 
@@ -422,6 +636,28 @@ class NarrowViewport(Page):
         # Clicks still land where they are drawn.
         self.element("ButtonJikkou").click()
         self.wait_for(lambda: self.edits() == [" 1.00"] * 3, what="Execute when scaled")
+
+    def test_the_plane_menu_opens_at_the_pointer_inside_the_window(self):
+        self.open()
+        form = self.rect("FormZahyou")
+        plane = self.rect("Plane")
+        # Where there is no room right of or below the pointer, the menu opens
+        # to its left or above it, as on the desktop.
+        for fx, fy, left, top in ((0.1, 0.1, True, True), (0.99, 0.99, False, False)):
+            with self.subTest(at=(fx, fy)):
+                x = round(plane["x"] + plane["width"] * fx)
+                y = round(plane["y"] + plane["height"] * fy)
+                self.right_click_at(x, y)
+                self.wait_for(lambda: self.script(
+                    "return !document.getElementById('PopupMenuPlane').hidden"), what="the menu")
+                menu = self.rect("PopupMenuPlane")
+                self.assertLessEqual(abs((menu["left"] if left else menu["right"]) - x), 1)
+                self.assertLessEqual(abs((menu["top"] if top else menu["bottom"]) - y), 1)
+                self.assertGreaterEqual(menu["left"], form["left"])
+                self.assertGreaterEqual(menu["top"], form["top"])
+                self.assertLessEqual(menu["right"], form["right"] + 0.5)
+                self.assertLessEqual(menu["bottom"], form["bottom"] + 0.5)
+                ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
 
 
 def main():

@@ -77,6 +77,10 @@ void TApplication::HandleEvent(const TNotifyEvent& handler, TComponent* sender) 
       [this](const std::string& message) { ShowError(message); });
 }
 
+void TApplication::ReportError(const std::string& message) {
+  if (!ended_) ShowError(message);
+}
+
 void TApplication::ShowError(const std::string& message) {
   // What was drawn before the error stays, and is seen behind the report.
   TImage::ShowPending();

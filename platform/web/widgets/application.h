@@ -50,6 +50,11 @@ class TApplication {
   // done, and the program goes on with the next event.
   void HandleEvent(const TNotifyEvent& handler, TComponent* sender);
 
+  // Reports an error that the page's own work found after the handler that
+  // started it had returned (a clipboard write the browser refused), as a
+  // handler's error is reported.
+  void ReportError(const std::string& message);
+
   // True while an error report is shown.
   bool ReportOpen() const { return openReports_ > 0; }
   void ReportClosed();

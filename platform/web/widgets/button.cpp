@@ -1,13 +1,12 @@
 #include "widgets/button.h"
 
+#include "widgets/access_key_caption.h"
 #include "widgets/application.h"
 #include "widgets/dom.h"
 
 namespace {
 
 constexpr int kClick = 3;
-
-char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 }  // namespace
 
@@ -19,22 +18,9 @@ TButton::TButton(TControl* parent) : TControl(parent, "button") {
 
 void TButton::SetCaption(const std::string& caption) {
   caption_ = caption;
-  // "&&" is a plain ampersand; the first single '&' marks the key after it.
-  std::string before, key, after;
-  accessKey_ = 0;
-  for (std::size_t i = 0; i < caption.size(); ++i) {
-    std::string& into = key.empty() ? before : after;
-    if (caption[i] == '&' && i + 1 < caption.size()) {
-      ++i;
-      if (caption[i] != '&' && key.empty()) {
-        key = std::string(1, caption[i]);
-        accessKey_ = UpperAscii(caption[i]);
-        continue;
-      }
-    }
-    into += caption[i];
-  }
-  zw_set_button_caption(Element(), before.c_str(), key.c_str(), after.c_str());
+  const TAccessKeyCaption split = SplitAccessKey(caption);
+  accessKey_ = split.AccessKey;
+  zw_set_button_caption(Element(), split.Before.c_str(), split.Key.c_str(), split.After.c_str());
 }
 
 void TButton::MouseEvent(int kind, int /*detail*/, bool /*onSelf*/) {

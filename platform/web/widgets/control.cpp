@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "widgets/dom.h"
+#include "widgets/menu_item.h"
+#include "widgets/popup_menu.h"
 #include "widgets/timer.h"
 
 namespace {
@@ -50,6 +52,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zw_event(int element, int kind, int detail,
   if (TControl* control = ByElement()[element]) control->MouseEvent(kind, detail, onSelf != 0);
 }
 
+extern "C" EMSCRIPTEN_KEEPALIVE int zw_context_menu(int element, int x, int y) {
+  if (element <= 0 || element >= static_cast<int>(ByElement().size())) return 0;
+  TControl* control = ByElement()[element];
+  return control != nullptr && control->ContextMenu(x, y) ? 1 : 0;
+}
+
 TControl::TControl(TControl* parent, const char* tag)
     : parent_(parent), element_(zw_create(tag, parent ? parent->element_ : 0)) {
   if (ByElement().size() <= static_cast<std::size_t>(element_))
@@ -80,6 +88,10 @@ TComponent* TControl::FindComponent(const std::string& name) const {
       if (TComponent* found = control->FindComponent(name)) return found;
     } else if (auto* timer = dynamic_cast<const TTimer*>(owned.get())) {
       if (timer->Name() == name) return owned.get();
+    } else if (auto* menu = dynamic_cast<const TPopupMenu*>(owned.get())) {
+      if (menu->Name() == name) return owned.get();
+      for (TMenuItem* item : menu->Items())
+        if (item->Name() == name) return item;
     }
   }
   return nullptr;
@@ -155,6 +167,24 @@ void TControl::SetFont(const TFont& font) {
   if (font.Height != 0) Style("font-size", Pixels(std::abs(font.Height)));
   Style("font-weight", font.Bold ? "bold" : "normal");
   SetFontColor(font.Color);
+}
+
+void TControl::SetPopupMenu(TPopupMenu* menu) {
+  popupMenu_ = menu;
+  // The page's listener asks ContextMenu each time, so one for the
+  // element's life serves every menu set since.
+  if (menu != nullptr && !listensForContextMenu_) {
+    zw_listen_context_menu(element_);
+    listensForContextMenu_ = true;
+  }
+}
+
+bool TControl::ContextMenu(int x, int y) {
+  if (popupMenu_ == nullptr) return false;
+  // A disabled control opens nothing, and no browser menu either, as a
+  // disabled desktop control.
+  if (enabled_) popupMenu_->Popup(*this, x, y);
+  return true;
 }
 
 bool TControl::PressAccessKey(char key) {

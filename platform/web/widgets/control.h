@@ -10,6 +10,8 @@
 #include "platform/core/component.h"
 #include "platform/core/font.h"
 
+class TPopupMenu;
+
 // A visual control on the web: one element of the page, placed absolutely
 // in its parent's element at its bounds in CSS pixels. Like the desktop's
 // controls it owns what is created inside it and frees it with itself.
@@ -56,11 +58,21 @@ class TControl : public TComponent {
   // Face, size, weight and colour; children inherit it.
   void SetFont(const TFont& font);
 
+  // The menu a right-click on the control (a long press, or the menu key
+  // while it has the focus) opens where the pointer is, instead of the
+  // browser's; nullptr: none, and the browser's own menu stays.
+  TPopupMenu* PopupMenu() const { return popupMenu_; }
+  void SetPopupMenu(TPopupMenu* menu);
+  // The page asks for a context menu at (x, y) in the control's coordinates:
+  // true if the control has one, which then opens unless the control is
+  // disabled.
+  bool ContextMenu(int x, int y);
+
   TControl* Parent() const { return parent_; }
   // Takes over a component made inside this control (see the constructor).
   void Adopt(TComponent* child);
-  // The control, or the component owned by it, of that name; nullptr if
-  // none.
+  // The control, or the component owned by it (a timer, a popup menu or
+  // one of its items), of that name; nullptr if none.
   TComponent* FindComponent(const std::string& name) const;
 
   int Element() const { return element_; }
@@ -102,6 +114,8 @@ class TControl : public TComponent {
   int height_ = 0;
   bool enabled_ = true;
   TAlign align_ = TAlign::alNone;
+  TPopupMenu* popupMenu_ = nullptr;
+  bool listensForContextMenu_ = false;
   std::optional<TColor> color_;
   std::optional<TColor> fontColor_;
   std::string accessibleName_;

@@ -4,6 +4,14 @@
 // in JavaScript (dom_library.js) that make and change the page's elements.
 // An element is known to C++ by a small integer handle; 0 is no element.
 // Texts cross as UTF-8.
+
+// Why the page could not put a picture on the clipboard (zw_copy_image,
+// zw_copy_failed).
+inline constexpr int kZwCopyStarted = 0;
+inline constexpr int kZwNotAllowed = 1;   // the browser does not permit it
+inline constexpr int kZwUnsupported = 2;  // no clipboard for images here
+inline constexpr int kZwRefused = 3;      // anything else
+
 extern "C" {
 
 // Makes an element of that tag inside parent (0: the page's #Screen) and
@@ -29,6 +37,28 @@ void zw_listen(int element);
 // Delivers Alt with a letter or digit, anywhere on the page, to
 // zw_access_key.
 void zw_listen_access_keys();
+// Delivers the element's requests for a context menu (a right-click, a long
+// press, the menu key) to zw_context_menu, at the point in the element's own
+// CSS pixels; where that says a menu took it, the browser's menu stays shut.
+// A right press no longer moves the focus.
+void zw_listen_context_menu(int element);
+// Makes element a popup menu of the items (role "menuitem") inside it: the
+// keys, the pointer, and the ways it closes. Choosing an enabled item closes
+// the menu, then calls zw_menu_item_chosen with the item's handle.
+void zw_listen_menu(int element);
+// Opens the menu with its corner at (x, y) in its parent's CSS pixels, or
+// beside it where there is no room, inside the parent's box; the first shown
+// item takes the focus, and closing gives it back.
+void zw_popup_menu(int element, int x, int y);
+// Starts writing width x height pixels of R, G, B, A bytes to the clipboard
+// as a PNG; the pixels are copied before it returns. kZwCopyStarted, or why
+// it could not start; if the browser refuses the write later,
+// zw_copy_failed(cause) follows.
+int zw_copy_image(const void* pixels, int width, int height);
+// Downloads width x height pixels of R, G, B, A bytes as a PNG file named
+// name; the pixels are copied before it returns. If the browser cannot make
+// the PNG, zw_save_failed follows with name, malloc'ed for it to free.
+void zw_download_image(const void* pixels, int width, int height, const char* name);
 // Shows width x height pixels of R, G, B, A bytes at pixels on a canvas,
 // sizing its backing store to them first.
 void zw_put_image(int element, const void* pixels, int width, int height);

@@ -1,5 +1,6 @@
 // The browser's side of the web widget set (see dom.h): elements by handle,
-// their listeners, the error report, timers and the end of the program.
+// their listeners, popup menus, the error report, timers, pictures for the
+// clipboard and for download, and the end of the program.
 // Everything runs on the page's one thread, as the desktop's GUI thread.
 
 mergeInto(LibraryManager.library, {
@@ -18,7 +19,77 @@ mergeInto(LibraryManager.library, {
     },
     add: function(element) {
       ZW.elements.push(element);
-      return ZW.elements.length - 1;
+      element.zwHandle = ZW.elements.length - 1;
+      return element.zwHandle;
+    },
+    // The open popup menu, and where the focus was before it opened.
+    menu: null,
+    menuReturn: null,
+    // Closes the open menu. With restoreFocus the focus goes back where it
+    // was; without, it stays where the user has just put it.
+    closeMenu: function(restoreFocus) {
+      var menu = ZW.menu;
+      if (!menu) return;
+      var back = ZW.menuReturn;
+      // First, so the focus leaving the menu below does not close it again.
+      ZW.menu = null;
+      ZW.menuReturn = null;
+      if (restoreFocus && menu.contains(document.activeElement)) {
+        if (back && back !== document.body && back.isConnected) {
+          back.focus({preventScroll: true});
+        } else {
+          document.activeElement.blur();
+        }
+      }
+      menu.hidden = true;
+    },
+    shownMenuItems: function(menu) {
+      return Array.prototype.filter.call(menu.children, function(item) {
+        return item.getAttribute('role') === 'menuitem' && !item.hidden;
+      });
+    },
+    chooseMenuItem: function(item) {
+      if (item.getAttribute('aria-disabled') === 'true') return;
+      ZW.closeMenu(true);
+      _zw_menu_item_chosen(item.zwHandle);
+    },
+    // What closes a menu from outside it, listened for once for every menu:
+    // a press elsewhere (which then does what it does), a scroll, and the
+    // page losing the focus or changing size.
+    menusListened: false,
+    listenForMenus: function() {
+      if (ZW.menusListened) return;
+      ZW.menusListened = true;
+      document.addEventListener('pointerdown', function(e) {
+        if (ZW.menu && !ZW.menu.contains(e.target)) ZW.closeMenu(true);
+      }, true);
+      document.addEventListener('scroll', function() { ZW.closeMenu(true); }, true);
+      window.addEventListener('blur', function() { ZW.closeMenu(true); });
+      window.addEventListener('resize', function() { ZW.closeMenu(true); });
+    },
+    // A canvas of its own holding the pixels as they are now: the module
+    // goes on drawing into its memory.
+    pictureCanvas: function(pixels, width, height) {
+      var canvas = document.createElement('canvas');
+      canvas.width = width;
+      canvas.height = height;
+      if (width > 0 && height > 0) {
+        var bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4);
+        canvas.getContext('2d').putImageData(new ImageData(bytes, width, height), 0, 0);
+      }
+      return canvas;
+    },
+    // The canvas as a PNG; rejected where the browser cannot make one.
+    png: function(canvas) {
+      return new Promise(function(resolve, reject) {
+        canvas.toBlob(function(blob) {
+          if (blob) {
+            resolve(blob);
+          } else {
+            reject(new Error('toBlob'));
+          }
+        }, 'image/png');
+      });
     },
     screen: function() {
       return document.getElementById('Screen') || document.body;
@@ -74,6 +145,10 @@ mergeInto(LibraryManager.library, {
     var element = ZW.elements[handle];
     if (element) element.remove();
     ZW.elements[handle] = null;
+    if (element && element === ZW.menu) {
+      ZW.menu = null;
+      ZW.menuReturn = null;
+    }
   },
 
   zw_set_style__deps: ['$ZW'],
@@ -196,6 +271,195 @@ mergeInto(LibraryManager.library, {
       if (!e.altKey || e.ctrlKey || e.metaKey || e.repeat) return;
       var match = /^(?:Key|Digit)([A-Z0-9])$/.exec(e.code);
       if (match && _zw_access_key(match[1].charCodeAt(0))) e.preventDefault();
+    });
+  },
+
+  // The point crosses in the element's own CSS pixels: the window may be
+  // scaled down (page.js), so the distance from its corner as shown is
+  // divided by the scale, the shown width over the laid-out one.
+  zw_listen_context_menu__deps: ['$ZW'],
+  zw_listen_context_menu: function(handle) {
+    var element = ZW.elements[handle];
+    // A right press leaves the focus where it is, as on the desktop, so the
+    // menu has it to give back.
+    element.addEventListener('mousedown', function(e) {
+      if (e.button === 2) e.preventDefault();
+    });
+    element.addEventListener('contextmenu', function(e) {
+      if (e.defaultPrevented) return;  // a control inside opened its own
+      var rect = element.getBoundingClientRect();
+      var width = element.offsetWidth;
+      var height = element.offsetHeight;
+      var x = rect.width > 0 ? (e.clientX - rect.left) * width / rect.width : 0;
+      var y = rect.height > 0 ? (e.clientY - rect.top) * height / rect.height : 0;
+      // The menu key has no pointer: its point may lie off the element.
+      x = Math.floor(Math.min(Math.max(x, 0), Math.max(width - 1, 0)));
+      y = Math.floor(Math.min(Math.max(y, 0), Math.max(height - 1, 0)));
+      if (_zw_context_menu(handle, x, y)) e.preventDefault();
+    });
+  },
+
+  // The menu keeps the keys while it is open: Alt with a letter chooses its
+  // item rather than pressing a button of the window. The highlighted item
+  // is the focused one, whether the keys or the pointer chose it.
+  zw_listen_menu__deps: ['$ZW'],
+  zw_listen_menu: function(handle) {
+    var menu = ZW.elements[handle];
+    ZW.listenForMenus();
+    function itemOf(target) {
+      var item = target.closest && target.closest('[role="menuitem"]');
+      return item && menu.contains(item) ? item : null;
+    }
+    menu.addEventListener('keydown', function(e) {
+      if (ZW.menu !== menu || e.isComposing) return;
+      e.stopPropagation();
+      var items = ZW.shownMenuItems(menu);
+      var at = items.indexOf(document.activeElement);
+      var to = -2;  // no move
+      switch (e.key) {
+        case 'Escape':
+          ZW.closeMenu(true);
+          break;
+        case 'ArrowDown':
+          to = at + 1;
+          break;
+        case 'ArrowUp':
+          to = at < 0 ? items.length - 1 : at - 1;
+          break;
+        case 'Tab':  // as the desktop's menus take it
+          to = e.shiftKey ? (at < 0 ? items.length - 1 : at - 1) : at + 1;
+          break;
+        case 'Home':
+          to = 0;
+          break;
+        case 'End':
+          to = items.length - 1;
+          break;
+        case 'Enter':
+        case ' ':
+          if (at >= 0) ZW.chooseMenuItem(items[at]);
+          break;
+        default: {
+          if (e.ctrlKey || e.metaKey) return;
+          var code = /^(?:Key|Digit)([A-Z0-9])$/.exec(e.code);
+          var key = code ? code[1] : e.key.length === 1 ? e.key.toUpperCase() : '';
+          var matching = items.filter(function(item) {
+            return key && item.getAttribute('aria-keyshortcuts') === key;
+          });
+          if (matching.length === 0) return;
+          // One item with the key is chosen; several take turns, unchosen.
+          if (matching.length === 1) {
+            ZW.chooseMenuItem(matching[0]);
+          } else {
+            var next = matching.find(function(item) { return items.indexOf(item) > at; });
+            (next || matching[0]).focus({preventScroll: true});
+          }
+        }
+      }
+      if (to !== -2 && items.length > 0) {
+        items[(to + items.length) % items.length].focus({preventScroll: true});
+      }
+      e.preventDefault();
+    });
+    menu.addEventListener('mousemove', function(e) {
+      var item = itemOf(e.target);
+      if (item && document.activeElement !== item) item.focus({preventScroll: true});
+    });
+    menu.addEventListener('mouseleave', function() {
+      if (ZW.menu === menu && menu.contains(document.activeElement)) {
+        menu.focus({preventScroll: true});
+      }
+    });
+    // The focus stays on the highlighted item, and no text is selected.
+    menu.addEventListener('mousedown', function(e) { e.preventDefault(); });
+    menu.addEventListener('contextmenu', function(e) { e.preventDefault(); });
+    menu.addEventListener('click', function(e) {
+      var item = itemOf(e.target);
+      if (item && ZW.menu === menu) ZW.chooseMenuItem(item);
+    });
+    // A tap chooses the item it ends on, here, as zw_listen takes taps: the
+    // browser's own click for it may come late or not at all.
+    menu.addEventListener('touchstart', function(e) {
+      var item = itemOf(e.target);
+      if (item && e.touches.length === 1) item.focus({preventScroll: true});
+    });
+    menu.addEventListener('touchend', function(e) {
+      if (ZW.menu !== menu || e.changedTouches.length !== 1 || e.touches.length !== 0) return;
+      if (e.cancelable) e.preventDefault();
+      var touch = e.changedTouches[0];
+      var item = itemOf(document.elementFromPoint(touch.clientX, touch.clientY) || menu);
+      if (item) ZW.chooseMenuItem(item);
+    });
+    menu.addEventListener('focusout', function(e) {
+      if (ZW.menu === menu && e.relatedTarget && !menu.contains(e.relatedTarget)) {
+        ZW.closeMenu(false);
+      }
+    });
+  },
+
+  // As a desktop menu: where there is no room right of or below the point,
+  // it opens to the left or above; never outside its parent's box.
+  zw_popup_menu__deps: ['$ZW'],
+  zw_popup_menu: function(handle, x, y) {
+    var menu = ZW.elements[handle];
+    // Opened again elsewhere: the focus still goes back where it first was.
+    var back = ZW.menu ? ZW.menuReturn : document.activeElement;
+    ZW.closeMenu(false);
+    menu.hidden = false;
+    var box = menu.parentElement;
+    var width = menu.offsetWidth;
+    var height = menu.offsetHeight;
+    if (x + width > box.clientWidth && x - width >= 0) x -= width;
+    if (y + height > box.clientHeight && y - height >= 0) y -= height;
+    x = Math.max(0, Math.min(x, box.clientWidth - width));
+    y = Math.max(0, Math.min(y, box.clientHeight - height));
+    menu.style.left = x + 'px';
+    menu.style.top = y + 'px';
+    ZW.menu = menu;
+    ZW.menuReturn = back;
+    var items = ZW.shownMenuItems(menu);
+    (items.length > 0 ? items[0] : menu).focus({preventScroll: true});
+  },
+
+  // The write starts here, inside the user's click or key, which is what
+  // lets a page write to the clipboard; the PNG follows once it is made.
+  zw_copy_image__deps: ['$ZW'],
+  zw_copy_image: function(pixels, width, height) {
+    var clipboard = navigator.clipboard;
+    var writes = clipboard && typeof clipboard.write === 'function';
+    if (!writes || typeof ClipboardItem !== 'function') return 2;  // kZwUnsupported
+    var png = ZW.png(ZW.pictureCanvas(pixels, width, height));
+    var item;
+    try {
+      item = new ClipboardItem({'image/png': png});
+    } catch (e) {
+      png.catch(function() {});
+      return 2;  // a browser whose items take no promise
+    }
+    clipboard.write([item]).catch(function(error) {
+      // kZwNotAllowed or kZwRefused
+      _zw_copy_failed(error && error.name === 'NotAllowedError' ? 1 : 3);
+    });
+    return 0;
+  },
+
+  zw_download_image__deps: ['$ZW'],
+  zw_download_image: function(pixels, width, height, name) {
+    var fileName = UTF8ToString(name);
+    ZW.png(ZW.pictureCanvas(pixels, width, height)).then(function(blob) {
+      var url = URL.createObjectURL(blob);
+      var link = document.createElement('a');
+      link.href = url;
+      link.download = fileName;
+      link.hidden = true;
+      document.body.append(link);
+      link.click();
+      link.remove();
+      // Long after the browser has started the download, which reads the
+      // picture through the address.
+      setTimeout(function() { URL.revokeObjectURL(url); }, 40000);
+    }).catch(function() {
+      _zw_save_failed(allocateUTF8(fileName));
     });
   },
 

@@ -30,7 +30,7 @@ class TForm : public TControl {
   // first of them the focus.
   void SetTabOrder(const std::vector<TControl*>& chain);
 
-  // The control or timer of that name, or nullptr.
+  // The control, timer, popup menu or menu item of that name, or nullptr.
   TComponent* FindComponent(std::string_view name) const {
     return TControl::FindComponent(std::string(name));
   }

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/component.h"
+
+class TPopupMenu;
+
+// An item of a popup menu: an element of role "menuitem" in the menu's. Its
+// caption marks the access key with '&', as a button's does ("画像をコピー
+// (&C)"); while the menu is open that letter chooses the item, with or
+// without Alt. Choosing it, by mouse or by key, closes the menu and runs
+// OnClick through the application's guard, with the item as sender.
+class TMenuItem : public TComponent {
+ public:
+  // Owned by its menu (TPopupMenu::AddItem).
+  explicit TMenuItem(const TPopupMenu& menu);
+  TMenuItem(const TMenuItem&) = delete;
+  TMenuItem& operator=(const TMenuItem&) = delete;
+  ~TMenuItem() override;
+
+  const std::string& Name() const { return name_; }
+  void SetName(const std::string& name);
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(const std::string& caption);
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // A hidden item is not shown, and the keys pass over it.
+  bool Visible() const { return visible_; }
+  void SetVisible(bool visible);
+
+  TNotifyEvent OnClick;
+  // Chooses the item, as the user does; nothing while it is disabled or
+  // hidden.
+  void Click();
+
+  int Element() const { return element_; }
+
+ private:
+  int element_;
+  std::string name_;
+  std::string caption_;
+  bool enabled_ = true;
+  bool visible_ = true;
+};
