@@ -9,7 +9,9 @@
 #     of animation and Close;
 #  4. the CPU time of a tick as the user's program spends it: the real window
 #     on the Xvfb screen, a animated from a = b = c = 1, the process's CPU time
-#     over a fixed span against the repaint's median from 1., and the ratio.
+#     over a fixed span against the repaint's median from 1., and the ratio;
+#     beside it the floor (bench/show_floor.cpp): the plane alone in a window
+#     of the same size, shown again every 16 ms, with and without a repaint.
 # usage: scripts/measure.sh [runs, default 10]
 # Figures are noisy on a busy machine; CPU times are steadier than wall times.
 set -euo pipefail
@@ -18,7 +20,7 @@ runs=${1:-10}
 build=${MEASURE_BUILD_DIR:-$root/build-rel}
 "$root/scripts/setup.sh"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j"$(nproc)" --target zahyou bench_tick >/dev/null
+cmake --build "$build" -j"$(nproc)" --target zahyou bench_tick show_floor >/dev/null
 app=$build/app/zahyou
 out=$(mktemp -d)
 
@@ -38,7 +40,8 @@ xvfb_pid=$!
 trap '[[ -n ${xvfb_pid:-} ]] && kill "$xvfb_pid" 2>/dev/null; rm -rf "$out"' EXIT
 export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
 
-shown() { xdotool search --onlyvisible --name "２次関数" 2>/dev/null | head -1; }
+window_name="２次関数"
+shown() { xdotool search --onlyvisible --name "$window_name" 2>/dev/null | head -1; }
 
 # Runs the command (the program) in the background until its window shows:
 # sets pid, window and start, the time it was started. Now and then Xvfb
@@ -94,21 +97,27 @@ echo "peak resident memory: $(($(cat "$out/rss.txt") / 1024)) MiB ($(cat "$out/r
 span=10
 tick_runs=5
 echo "== CPU time per tick in the real window, a animated, $tick_runs runs of $span s"
-cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ns += $1} END {print ns}'; }
+cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ns += $1} END {printf "%.0f\n", ns}'; }
+# Appends to file the CPU time per tick of the running program $pid and of
+# Xvfb over the span, and the share of one core.
+measure_span() {
+  local c0 x0 t0 c1 x1 t1
+  c0=$(cpu_ns "$pid") x0=$(cpu_ns "$xvfb_pid") t0=$(date +%s%N)
+  sleep "$span"
+  c1=$(cpu_ns "$pid") x1=$(cpu_ns "$xvfb_pid") t1=$(date +%s%N)
+  awk -v c=$((c1 - c0)) -v x=$((x1 - x0)) -v t=$((t1 - t0)) \
+    'BEGIN {ticks = t / 1e9 * 62.5; printf "%.1f %.1f %.2f\n", c / 1e3 / ticks, x / 1e3 / ticks, 100 * c / t}' \
+    >>"$1"
+}
 for ((i = 0; i < tick_runs; i++)); do
   start_shown "$app"
   xdotool windowfocus --sync "$window"
   eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y
   xdotool mousemove $((X + 125)) $((Y + 22)) click --repeat 2 --delay 80 1  # animate a
   sleep 1                                                                 # past the start
-  c0=$(cpu_ns "$pid") x0=$(cpu_ns "$xvfb_pid") t0=$(date +%s%N)
-  sleep "$span"
-  c1=$(cpu_ns "$pid") x1=$(cpu_ns "$xvfb_pid") t1=$(date +%s%N)
+  measure_span "$out/tick.txt"
   xdotool key alt+s alt+x
   wait "$pid"
-  awk -v c=$((c1 - c0)) -v x=$((x1 - x0)) -v t=$((t1 - t0)) \
-    'BEGIN {ticks = t / 1e9 * 62.5; printf "%.1f %.1f %.2f\n", c / 1e3 / ticks, x / 1e3 / ticks, 100 * c / t}' \
-    >>"$out/tick.txt"
 done
 redraw=$(awk '$1 == "BM_Redraw_median" {print $4}' "$out/bench.txt")
 tick=$(cut -d' ' -f1 "$out/tick.txt" | median)
@@ -117,3 +126,18 @@ awk -v tick="$tick" -v redraw="$redraw" \
   -v runs="$(cut -d' ' -f1 "$out/tick.txt" | tr '\n' ' ')" \
   'BEGIN {printf "CPU per tick: median %.0f us (%.1f %% of one core; runs: %s), Xvfb %.0f us besides\n", tick, core, runs, xvfb
          printf "against the repaint (Redraw) %.0f us: %.2f x\n", redraw, tick / redraw}'
+
+echo "== The floor: the plane alone shown every 16 ms, $tick_runs runs of $span s each"
+window_name="show floor"
+for variant in show redraw; do
+  for ((i = 0; i < tick_runs; i++)); do
+    if [[ $variant == show ]]; then start_shown "$build/bench/show_floor"; else start_shown "$build/bench/show_floor" --redraw; fi
+    sleep 1
+    measure_span "$out/floor-$variant.txt"
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+  done
+  awk -v floor="$(cut -d' ' -f1 "$out/floor-$variant.txt" | median)" -v redraw="$redraw" -v variant="$variant" \
+    'BEGIN {printf "%s: median %.0f us per tick, %.2f x the repaint\n",
+            variant == "show" ? "shown again, nothing drawn" : "repainted and shown", floor, floor / redraw}'
+done
