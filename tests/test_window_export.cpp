@@ -228,6 +228,8 @@ TEST_F(Export, SavingTheAnimationRecordsOneCycleFromTheEditsWhileTheWindowGoesOn
   const fs::path target = Pictures() / "zahyou.gif";
   ASSERT_NE(Progress(form), nullptr);
   EXPECT_EQ(Progress(form)->labelText().toStdString(), "アニメーションを保存しています");
+  EXPECT_EQ(EnglishWords(*Progress(form)), "");
+  EXPECT_TRUE(Progress(form)->findChild<QPushButton*>()->text().contains("キャンセル"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return Progress(form) == nullptr; }, 20000));
   EXPECT_TRUE(form->Timer->Enabled());
   EXPECT_NE(form->EditBF->Text(), showsAtStart) << "the window's animation stood still";
