@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "widgets/popup_menu.h"
 #include "widgets/qt_color.h"
 #include "widgets/qt_font.h"
 #include "widgets/qt_text.h"
@@ -60,17 +59,6 @@ void TControl::SetFontColor(TColor color) {
 void TControl::SetFont(const TFont& font) {
   widget_.setFont(ToQFont(font));
   SetFontColor(font.Color);
-}
-
-void TControl::SetPopupMenu(TPopupMenu* menu) {
-  QObject::disconnect(popupRequest_);
-  popupMenu_ = menu;
-  widget_.setContextMenuPolicy(menu ? Qt::CustomContextMenu : Qt::DefaultContextMenu);
-  if (menu == nullptr) return;
-  // The menu is the connection's context: it ends when the menu is freed.
-  popupRequest_ =
-      QObject::connect(&widget_, &QWidget::customContextMenuRequested, menu,
-                       [this, menu](const QPoint& at) { menu->Popup(*this, at.x(), at.y()); });
 }
 
 void TControl::RealignParent() {

@@ -53,7 +53,7 @@ class TControl : public TComponent {
   void SetFont(const TFont& font);
 
   // The menu a right-click on the control (or the menu key) opens where
-  // the pointer is; nullptr: none.
+  // the pointer is; nullptr: none. (Defined in popup_menu.cpp.)
   TPopupMenu* PopupMenu() const { return popupMenu_; }
   void SetPopupMenu(TPopupMenu* menu);
 

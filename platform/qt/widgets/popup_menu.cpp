@@ -25,6 +25,19 @@ std::vector<TMenuItem*> TPopupMenu::Items() const {
   return items;
 }
 
+// A control's side of its menu lives here, so that a control without one
+// needs nothing of the menus.
+void TControl::SetPopupMenu(TPopupMenu* menu) {
+  QObject::disconnect(popupRequest_);
+  popupMenu_ = menu;
+  widget_.setContextMenuPolicy(menu ? Qt::CustomContextMenu : Qt::DefaultContextMenu);
+  if (menu == nullptr) return;
+  // The menu is the connection's context: it ends when the menu is freed.
+  popupRequest_ =
+      QObject::connect(&widget_, &QWidget::customContextMenuRequested, menu,
+                       [this, menu](const QPoint& at) { menu->Popup(*this, at.x(), at.y()); });
+}
+
 void TPopupMenu::Popup(TControl& control, int x, int y) {
   popup(control.widget().mapToGlobal(QPoint(x, y)));
 }
