@@ -30,6 +30,12 @@ constexpr int kHeight = 520;
 constexpr int kTickMs = 16;
 const std::vector<TColor> kPlaneColours = {clWhite, clGray, clBlack, clBlue, clRed, clLime};
 
+// The plane's size and origin in the window at its design size.
+void SetDesignGeometry(TZahyoukei2& plane) {
+  plane.resize(kWidth, kHeight);
+  plane.SetOrigin(kWidth / 2, kHeight / 2, 50);
+}
+
 // The animation's tick, as the window runs it.
 void Tick(TZahyoukei2& plane) {
   const int i = plane.AnimIndex;
@@ -77,8 +83,7 @@ class TempFolder {
 
 void BM_GifFullCycle(benchmark::State& state) {
   TZahyoukei2 plane;
-  plane.resize(kWidth, kHeight);
-  plane.SetOrigin(427, 260, 50);
+  SetDesignGeometry(plane);
   TempFolder folder;
   const std::filesystem::path target = folder.Path() / "zahyou.gif";
   const int stride = static_cast<int>(state.range(0));
@@ -95,8 +100,7 @@ BENCHMARK(BM_GifFullCycle)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_FullCycleRepaintsOnly(benchmark::State& state) {
   TZahyoukei2 plane;
-  plane.resize(kWidth, kHeight);
-  plane.SetOrigin(427, 260, 50);
+  SetDesignGeometry(plane);
   int frames = 0;
   for (auto _ : state) {
     frames =
@@ -108,8 +112,7 @@ BENCHMARK(BM_FullCycleRepaintsOnly)->Unit(benchmark::kMillisecond);
 
 void BM_SaveAnimation(benchmark::State& state) {
   TZahyoukei2 shown;
-  shown.resize(kWidth, kHeight);
-  shown.SetOrigin(427, 260, 50);
+  SetDesignGeometry(shown);
   TempFolder folder;
   const std::filesystem::path target = folder.Path() / "zahyou.gif";
   double longestSlice = 0;

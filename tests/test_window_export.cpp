@@ -78,16 +78,6 @@ std::vector<TColor> PixelsOf(const QImage& image) {
   return pixels;
 }
 
-// What the window shows and holds, to see that an export leaves it alone.
-struct WindowState {
-  std::vector<double> coefficients;
-  int animIndex;
-  bool animating;
-  Texts edits;
-  std::vector<TColor> picture;
-  friend bool operator==(const WindowState&, const WindowState&) = default;
-};
-
 class Export : public MainWindow {
  protected:
   Export() {
@@ -100,14 +90,6 @@ class Export : public MainWindow {
   ~Export() override { qputenv("HOME", oldHome_); }
 
   fs::path Pictures() const { return home.Path() / "Pictures"; }
-
-  WindowState State() {
-    return {{plane->Coef[1], plane->Coef[2], plane->Coef[3]},
-            plane->AnimIndex,
-            form->Timer->Enabled(),
-            EditTexts(),
-            gif_player::Pixels(plane->Picture())};
-  }
 
   // Right-clicks the plane and returns the menu that opens.
   QMenu* OpenMenu(QPoint at = {100, 100}) {

@@ -17,37 +17,20 @@ namespace {
 
 using Recording = MainWindow;
 
-// What the window shows and holds, to see that a recording leaves it alone.
-struct WindowState {
-  std::vector<double> coefficients;
-  int animIndex;
-  double animStep;
-  Texts edits;
-  std::vector<TColor> picture;
-  friend bool operator==(const WindowState&, const WindowState&) = default;
-};
-
 TEST_F(Recording, EverySecondTickOfOneCycleAsTheWindowShowsItWithoutTouchingTheWindow) {
   TypeCoefficients("1", "1", "1");
   application.HandleEvent(form->ButtonJikkou->OnClick, form->ButtonJikkou);
   TypeCoefficients("1.000", "1", "1");  // the recording starts from what the edits show
-  const auto state = [&] {
-    return WindowState{{plane->Coef[1], plane->Coef[2], plane->Coef[3]},
-                       plane->AnimIndex,
-                       plane->AnimStep,
-                       EditTexts(),
-                       gif_player::Pixels(plane->Picture())};
-  };
-  const WindowState before = state();
+  const WindowState before = State();
 
   gif_player::TempFolder folder;
   const auto target = folder.Path() / "zahyou.gif";
   TAnimationRecording recording(*plane, {1, 1, 1}, 1, target);
   // Up from 1 to past 5 in 56 ticks, down past -5 in 200, up to 1 again.
   EXPECT_EQ(recording.Ticks(), 402);
-  while (recording.Record(64)) EXPECT_EQ(state(), before);
+  while (recording.Record(64)) EXPECT_EQ(State(), before);
   recording.Commit();
-  EXPECT_EQ(state(), before);
+  EXPECT_EQ(State(), before);
 
   const gif_player::Played played = gif_player::Play(target);
   ASSERT_EQ(played.pictures.size(), 201u);

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,6 +15,18 @@
 
 // The texts of the three edits, for comparisons.
 using Texts = std::vector<std::string>;
+
+// What the window shows and holds, to see that something (saving its
+// picture or its animation) leaves it alone.
+struct WindowState {
+  std::vector<double> coefficients;
+  int animIndex;
+  double animStep;
+  bool animating;
+  Texts edits;
+  std::vector<std::uint32_t> picture;
+  friend bool operator==(const WindowState&, const WindowState&) = default;
+};
 
 // The main window as the program makes it, with error reports collected
 // instead of shown in a modal box.
@@ -55,6 +68,14 @@ class MainWindow : public ::testing::Test {
   std::vector<std::uint32_t> Pixels() {
     const TBitmap& b = plane->Picture();
     return {b.Bits(), b.Bits() + b.Width() * b.Height()};
+  }
+  WindowState State() {
+    return {{plane->Coef[1], plane->Coef[2], plane->Coef[3]},
+            plane->AnimIndex,
+            plane->AnimStep,
+            form->Timer->Enabled(),
+            EditTexts(),
+            Pixels()};
   }
   // What a fresh plane of the same geometry draws for the present
   // coefficients and hidden flags: the right picture, untouched by anything

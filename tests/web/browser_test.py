@@ -183,6 +183,16 @@ class Page(unittest.TestCase):
         return self.script("return document.getElementById(arguments[0])"
                            ".getBoundingClientRect().toJSON()", id_)
 
+    def tap(self, id_, count=1):
+        """Taps the element's centre count times with a finger, on a page
+        that takes touch."""
+        rect = self.rect(id_)
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                                    {"enabled": True, "maxTouchPoints": 1})
+        self.driver.execute_cdp_cmd("Input.synthesizeTapGesture", {
+            "x": rect["x"] + rect["width"] / 2, "y": rect["y"] + rect["height"] / 2,
+            "tapCount": count, "gestureSourceType": "touch"})
+
     def requests_and_csp_violations(self):
         """Every network address asked for since the page opened, and the
         Content-Security-Policy violations reported."""
@@ -360,12 +370,7 @@ class Animation(Page):
 
     def test_double_tap_animates_without_zooming(self):
         self.open()
-        rect = self.script("return document.getElementById('EditBF').getBoundingClientRect().toJSON()")
-        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
-                                    {"enabled": True, "maxTouchPoints": 1})
-        self.driver.execute_cdp_cmd("Input.synthesizeTapGesture", {
-            "x": rect["x"] + rect["width"] / 2, "y": rect["y"] + rect["height"] / 2,
-            "tapCount": 2, "gestureSourceType": "touch"})
+        self.tap("EditBF", count=2)
         self.wait_for(lambda: self.element("ButtonStop").is_enabled(), what="Stop enabled")
         self.wait_for(lambda: self.edits()[1] not in ("1.000", " 1.00"), what="b moving")
         self.assertEqual(self.script("return window.visualViewport.scale"), 1)
@@ -495,14 +500,6 @@ class PlaneMenu(Page):
               .then(compareWithPlane)
               .then(done, e => done(String(e)));""")
 
-    def tap_copy(self):
-        item = self.rect("MenuCopyPicture")
-        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
-                                    {"enabled": True, "maxTouchPoints": 1})
-        self.driver.execute_cdp_cmd("Input.synthesizeTapGesture", {
-            "x": item["x"] + item["width"] / 2, "y": item["y"] + item["height"] / 2,
-            "tapCount": 1, "gestureSourceType": "touch"})
-
     def test_copy_puts_exactly_the_plane_on_the_clipboard(self):
         self.open()
         self.driver.execute_cdp_cmd("Browser.grantPermissions", {
@@ -516,7 +513,7 @@ class PlaneMenu(Page):
             "Alt+C": lambda: ActionChains(self.driver).key_down(Keys.ALT).send_keys("c")
             .key_up(Keys.ALT).perform(),
             "Enter": lambda: ActionChains(self.driver).send_keys(Keys.ENTER).perform(),
-            "tap": self.tap_copy,  # last: the page keeps touch emulated
+            "tap": lambda: self.tap("MenuCopyPicture"),  # last: the page keeps touch emulated
         }
         for way, choose in ways.items():
             with self.subTest(way):
