@@ -1,11 +1,10 @@
 // Writing one full cycle of the animation as a GIF, at the design geometry
-// with a = b = c = 1 and a animated, as saving the animation will: each tick
-// repaints the plane, and every tick's picture (argument 1), or every
-// second's (2: no delay under the 2/100 s browsers need), becomes a frame.
-// Beside it the same repaints alone, so the difference is the writer's cost.
-// Reports the frame count and the file's size. Last, saving the animation
-// as the program does (TAnimationRecording, in the slices its progress
-// dialog runs), with the longest slice: the longest the window waits.
+// with a = b = c = 1 and a animated: as the menu saves it (TAnimationRecording,
+// every second tick a frame, in the slices its progress dialog runs, with the
+// longest slice: the longest the window waits), and for comparison with every
+// tick's picture as a frame. Beside them the cycle's repaints alone, so the
+// difference is the writer's cost. Reports frames or ticks and the file's
+// size.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -27,8 +26,6 @@ namespace {
 
 constexpr int kWidth = 854;
 constexpr int kHeight = 520;
-constexpr int kTickMs = 16;
-const std::vector<TColor> kPlaneColours = {clWhite, clGray, clBlack, clBlue, clRed, clLime};
 
 // The plane's size and origin in the window at its design size.
 void SetDesignGeometry(TZahyoukei2& plane) {
@@ -44,27 +41,21 @@ void Tick(TZahyoukei2& plane) {
   plane.AnimStep = next.Step;
 }
 
-// Repaints the plane for the start and after each tick, until the
-// coefficient is back where it started, moving the same way, and calls
-// frame(plane) for every stride-th picture. Returns how many it called.
+// Repaints the plane for the start and after each tick of one full cycle,
+// as the recording counts it, and calls frame(plane) for every picture.
+// Returns how many it called.
 template <typename Frame>
-int FullCycle(TZahyoukei2& plane, int stride, Frame frame) {
+int FullCycle(TZahyoukei2& plane, Frame frame) {
   plane.Coef[1] = plane.Coef[2] = plane.Coef[3] = 1;
   plane.AnimIndex = 1;
   plane.AnimStep = +kAnimationStep;
-  const double start = plane.Coef[1];
-  bool turnedDown = false;
-  int frames = 0;
-  for (int tick = 0;; ++tick) {
+  const int ticks = TAnimationRecording::CycleTicks(plane.Coef[1]);
+  for (int tick = 0; tick < ticks; ++tick) {
     plane.Redraw();
-    if (tick % stride == 0) {
-      frame(plane);
-      ++frames;
-    }
+    frame(plane);
     Tick(plane);
-    turnedDown = turnedDown || plane.AnimStep < 0;
-    if (turnedDown && plane.AnimStep > 0 && plane.Coef[1] >= start) return frames;
   }
+  return ticks;
 }
 
 class TempFolder {
@@ -81,30 +72,29 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
-void BM_GifFullCycle(benchmark::State& state) {
+void BM_GifEveryTick(benchmark::State& state) {
   TZahyoukei2 plane;
   SetDesignGeometry(plane);
   TempFolder folder;
   const std::filesystem::path target = folder.Path() / "zahyou.gif";
-  const int stride = static_cast<int>(state.range(0));
   int frames = 0;
   for (auto _ : state) {
-    TGifAnimation gif(target, kWidth, kHeight, kPlaneColours, stride * kTickMs);
-    frames = FullCycle(plane, stride, [&](TZahyoukei2& p) { gif.AddFrame(p.Picture()); });
+    TGifAnimation gif(target, kWidth, kHeight, TAnimationRecording::kPalette,
+                      TAnimationRecording::kTickMs);
+    frames = FullCycle(plane, [&](TZahyoukei2& p) { gif.AddFrame(p.Picture()); });
     gif.Commit();
   }
   state.counters["frames"] = frames;
   state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(target));
 }
-BENCHMARK(BM_GifFullCycle)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GifEveryTick)->Unit(benchmark::kMillisecond);
 
 void BM_FullCycleRepaintsOnly(benchmark::State& state) {
   TZahyoukei2 plane;
   SetDesignGeometry(plane);
   int frames = 0;
   for (auto _ : state) {
-    frames =
-        FullCycle(plane, 1, [](TZahyoukei2& p) { benchmark::DoNotOptimize(p.Picture().Bits()); });
+    frames = FullCycle(plane, [](TZahyoukei2& p) { benchmark::DoNotOptimize(p.Picture().Bits()); });
   }
   state.counters["frames"] = frames;
 }

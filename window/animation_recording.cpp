@@ -7,13 +7,13 @@
 
 namespace {
 
-constexpr TColor kPlaneColours[] = {clWhite, clGray, clBlack, clBlue, clRed, clLime};
 constexpr double kLimit = 5;
 
-// The ticks from start until the coefficient, rising after two turns, is
-// back at its start (or at the top of the swing), at most
-// TAnimationRecording::kMaxTicks.
-int CycleTicks(double start) {
+}  // namespace
+
+// Until the coefficient, rising after two turns, is back at its start (or at
+// the top of the swing).
+int TAnimationRecording::CycleTicks(double start) {
   const double back = std::min(start, kLimit);
   double coefficient = start;
   double step = +kAnimationStep;
@@ -28,14 +28,10 @@ int CycleTicks(double start) {
   return TAnimationRecording::kMaxTicks;
 }
 
-}  // namespace
-
 TAnimationRecording::TAnimationRecording(const TZahyoukei2& shown,
                                          const std::array<double, 3>& coefficients, int index,
                                          const std::filesystem::path& target)
-    : index_(index),
-      ticks_(0),
-      gif_(target, shown.Width(), shown.Height(), kPlaneColours, 2 * kTickMs) {
+    : index_(index), ticks_(0), gif_(target, shown.Width(), shown.Height(), kPalette, 2 * kTickMs) {
   plane_.resize(shown.Width(), shown.Height());
   plane_.SetOrigin(shown.OriginX, shown.OriginY, shown.Scale);
   for (int i = 1; i <= 3; ++i) {

@@ -33,6 +33,12 @@ class TAnimationRecording {
   // frame is a repaint and its compression), so the window it keeps
   // responsive never waits long.
   static constexpr int kTicksPerSlice = 8;
+  // The colours the plane draws with: the GIF's palette.
+  static constexpr std::array<TColor, 6> kPalette = {clWhite, clGray, clBlack,
+                                                     clBlue,  clRed,  clLime};
+
+  // The ticks of one full cycle from start, as above: at most kMaxTicks.
+  static int CycleTicks(double start);
 
   // index is the animated coefficient, 1..3.
   TAnimationRecording(const TZahyoukei2& shown, const std::array<double, 3>& coefficients,
