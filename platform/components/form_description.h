@@ -1,17 +1,38 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/components/component.h"
 #include "platform/core/align.h"
 #include "platform/core/color.h"
 #include "platform/core/font.h"
 
+class TForm;
+
 // A window described as data, the way a form description file describes it:
 // the form's own properties and its controls in declaration order. Handlers
-// are named, and the form supplies the method for each name. Every widget
-// set builds its controls from the same description (BuildForm).
+// and the form's fields for its controls are member pointers, so a
+// misspelt one does not compile. BuildForm makes the controls.
+
+// A method of the form that handles an event: Handler(&TFormX::ButtonClick).
+using THandler = void (TForm::*)(TComponent* Sender);
+template <class Form>
+constexpr THandler Handler(void (Form::*method)(TComponent*)) {
+  return static_cast<THandler>(method);
+}
+
+// Stores a made control in its field of the form: Field(&TFormX::Button1).
+// A field of another kind than the row's control is a std::bad_cast.
+using TFieldBinding = std::function<void(TForm& form, TComponent& control)>;
+template <class Form, class Control>
+TFieldBinding Field(Control* Form::*field) {
+  return [field](TForm& form, TComponent& control) {
+    static_cast<Form&>(form).*field = &dynamic_cast<Control&>(control);
+  };
+}
 
 // A popup menu is not seen until a control opens it (TControl::SetPopupMenu);
 // its items follow it with the menu as their parent, in the order shown.
@@ -28,6 +49,7 @@ struct TBounds {
 struct TControlDescription {
   std::string Name{};  // the control's name, its element id on the web
   TControlKind Kind = TControlKind::Panel;
+  TFieldBinding Field{};  // the form's field for it; none: found by name
   std::string Parent{};  // a control declared earlier; empty for the form
   TBounds Bounds{};
   TAlign Align = TAlign::alNone;
@@ -39,9 +61,9 @@ struct TControlDescription {
   std::optional<int> TabOrder{};  // position among the parent's children
   bool Enabled = true;
   int Interval = 0;          // a timer's, in milliseconds
-  std::string OnClick{};     // panels, buttons and menu items
-  std::string OnDblClick{};  // edits
-  std::string OnTimer{};     // timers
+  THandler OnClick = nullptr;     // panels, buttons and menu items
+  THandler OnDblClick = nullptr;  // edits
+  THandler OnTimer = nullptr;     // timers
   // Alt with this key (a digit or an upper-case letter) presses the
   // control; a button's comes from the '&' in its caption instead.
   char AccessKey = 0;
@@ -59,6 +81,6 @@ struct TFormDescription {
   int ClientHeight = 0;
   TColor Color = clBtnFace;
   TFont Font{};
-  std::string OnCreate{};
+  THandler OnCreate = nullptr;
   std::vector<TControlDescription> Controls{};
 };

@@ -1,4 +1,4 @@
-#include "platform/common/form_builder.h"
+#include "platform/components/form_builder.h"
 
 #include <algorithm>
 #include <iterator>
@@ -6,13 +6,13 @@
 #include <stdexcept>
 #include <vector>
 
-#include "widgets/button.h"
-#include "widgets/edit.h"
-#include "widgets/label.h"
-#include "widgets/menu_item.h"
-#include "widgets/panel.h"
-#include "widgets/popup_menu.h"
-#include "widgets/timer.h"
+#include "platform/components/button.h"
+#include "platform/components/edit.h"
+#include "platform/components/label.h"
+#include "platform/components/menu_item.h"
+#include "platform/components/panel.h"
+#include "platform/components/popup_menu.h"
+#include "platform/components/timer.h"
 
 namespace {
 
@@ -20,8 +20,8 @@ void Require(bool condition, const TControlDescription& row, const char* what) {
   if (!condition) throw std::logic_error(row.Name + ": " + what);
 }
 
-// The keys an access key may be: the page passes Alt with a digit or a
-// letter on in upper case, and Qt's key codes for them are those characters.
+// The keys an access key may be: the platforms pass Alt with a digit or a
+// letter in upper case.
 bool IsDigitOrUpper(char key) { return (key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z'); }
 
 // Where a control stands in the tab order of its parent.
@@ -35,8 +35,7 @@ struct TabStop {
 
 class Builder {
  public:
-  Builder(TForm& form, const THandlerLookup& handlerNamed)
-      : form_(form), handlerNamed_(handlerNamed) {}
+  explicit Builder(TForm& form) : form_(form) {}
 
   void Add(const TControlDescription& row) {
     Require(row.AccessKey == 0 || row.Kind == TControlKind::Panel, row,
@@ -54,6 +53,17 @@ class Builder {
     }
   }
 
+  // The form's method for an event, if any.
+  TNotifyEvent Bound(THandler method) const {
+    if (method == nullptr) return {};
+    return [form = &form_, method](TComponent* sender) { (form->*method)(sender); };
+  }
+
+  // Puts a made component into the form's field for it.
+  void Store(const TControlDescription& row, TComponent& made) const {
+    if (row.Field) row.Field(form_, made);
+  }
+
   // The focusable controls in tab order.
   std::vector<TControl*> TabChain() const {
     std::vector<TControl*> chain;
@@ -69,12 +79,8 @@ class Builder {
     return *found->second;
   }
 
-  TNotifyEvent Handler(const std::string& name) const {
-    return name.empty() ? TNotifyEvent{} : handlerNamed_(name);
-  }
-
   void MakeTimer(const TControlDescription& row, TWinControl& parent) {
-    Require(row.OnClick.empty() && row.OnDblClick.empty(), row, "a timer only has OnTimer");
+    Require(!row.OnClick && !row.OnDblClick, row, "a timer only has OnTimer");
     Require(row.AccessibleName.empty() && row.AccessibleDescription.empty(), row,
             "a timer is not seen, so it has no accessible texts");
     auto* timer = new TTimer(&parent);  // owned by its parent
@@ -82,63 +88,66 @@ class Builder {
     timer->Tag = row.Tag;
     timer->SetInterval(row.Interval);
     timer->SetEnabled(row.Enabled);
-    timer->OnTimer = Handler(row.OnTimer);
+    timer->OnTimer = Bound(row.OnTimer);
+    Store(row, *timer);
   }
 
   // Only the name matters: where a menu shows is up to the control that
   // opens it.
   void MakePopupMenu(const TControlDescription& row, TWinControl& parent) {
-    Require(row.Caption.empty() && row.OnClick.empty() && row.OnDblClick.empty() &&
-                row.OnTimer.empty() && !row.TabOrder,
+    Require(row.Caption.empty() && !row.OnClick && !row.OnDblClick && !row.OnTimer &&
+                !row.TabOrder,
             row, "a popup menu only has names and its items");
     auto* menu = new TPopupMenu(&parent);  // owned by its parent
     menu->SetName(row.Name);
     if (!row.AccessibleName.empty()) menu->SetAccessibleName(row.AccessibleName);
     menus_[row.Name] = menu;
+    Store(row, *menu);
   }
 
   void MakeMenuItem(const TControlDescription& row) {
     const auto menu = menus_.find(row.Parent);
     Require(menu != menus_.end(), row, "a menu item's parent is a popup menu declared before it");
-    Require(row.OnDblClick.empty() && row.OnTimer.empty() && !row.TabOrder, row,
+    Require(!row.OnDblClick && !row.OnTimer && !row.TabOrder, row,
             "a menu item only has a caption, a tag and OnClick");
     TMenuItem* item = menu->second->AddItem();  // owned by the menu
     item->SetName(row.Name);
     item->SetCaption(row.Caption);
     item->Tag = row.Tag;
     item->SetEnabled(row.Enabled);
-    item->OnClick = Handler(row.OnClick);
+    item->OnClick = Bound(row.OnClick);
+    Store(row, *item);
   }
 
   void MakeVisual(const TControlDescription& row, TWinControl& parent) {
-    Require(row.OnTimer.empty(), row, "only a timer has OnTimer");
+    Require(!row.OnTimer, row, "only a timer has OnTimer");
     // Each control is owned by its parent.
     switch (row.Kind) {
       case TControlKind::Panel: {
-        Require(row.OnDblClick.empty(), row, "a panel has no OnDblClick");
+        Require(!row.OnDblClick, row, "a panel has no OnDblClick");
         auto* panel = new TPanel(&parent);
         panel->SetCaption(row.Caption);
         panel->SetAlignment(row.Alignment);
-        panel->OnClick = Handler(row.OnClick);
+        panel->OnClick = Bound(row.OnClick);
         panel->SetAccessKey(row.AccessKey);
         return Place(row, parent, *panel, panel);
       }
       case TControlKind::Button: {
-        Require(row.OnDblClick.empty(), row, "a button has no OnDblClick");
+        Require(!row.OnDblClick, row, "a button has no OnDblClick");
         auto* button = new TButton(&parent);
         button->SetCaption(row.Caption);
-        button->OnClick = Handler(row.OnClick);
+        button->OnClick = Bound(row.OnClick);
         return Place(row, parent, *button, button);
       }
       case TControlKind::Edit: {
-        Require(row.OnClick.empty(), row, "an edit has no OnClick");
+        Require(!row.OnClick, row, "an edit has no OnClick");
         auto* edit = new TEdit(&parent);
         edit->SetText(row.Caption);
-        edit->OnDblClick = Handler(row.OnDblClick);
+        edit->OnDblClick = Bound(row.OnDblClick);
         return Place(row, parent, *edit, edit);
       }
       case TControlKind::Label: {
-        Require(row.OnClick.empty() && row.OnDblClick.empty(), row, "a label has no events");
+        Require(!row.OnClick && !row.OnDblClick, row, "a label has no events");
         auto* label = new TLabel(&parent);
         label->SetCaption(row.Caption);
         return Place(row, parent, *label, label);
@@ -166,6 +175,7 @@ class Builder {
     if (row.TabOrder)
       tabStops_.push_back({&parent, *row.TabOrder, tabStops_.size(), &control, container});
     containers_[row.Name] = container;
+    Store(row, control);
   }
 
   void AppendTabChain(TWinControl* parent, std::vector<TControl*>& chain) const {
@@ -182,7 +192,6 @@ class Builder {
   }
 
   TForm& form_;
-  const THandlerLookup& handlerNamed_;
   std::map<std::string, TWinControl*> containers_;
   std::map<std::string, TPopupMenu*> menus_;
   std::vector<TabStop> tabStops_;
@@ -190,17 +199,14 @@ class Builder {
 
 }  // namespace
 
-void BuildForm(TForm& form, const TFormDescription& description,
-               const THandlerLookup& handlerNamed) {
+void BuildForm(TForm& form, const TFormDescription& description) {
   form.SetName(description.Name);
   form.SetCaption(description.Caption);
   form.SetColor(description.Color);
   // Before the controls, which inherit the form's font.
   form.SetFont(description.Font);
-  form.OnCreate =
-      description.OnCreate.empty() ? TNotifyEvent{} : handlerNamed(description.OnCreate);
-
-  Builder builder(form, handlerNamed);
+  Builder builder(form);
+  form.OnCreate = builder.Bound(description.OnCreate);
   for (const TControlDescription& control : description.Controls) builder.Add(control);
 
   form.SetTabOrder(builder.TabChain());

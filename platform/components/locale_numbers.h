@@ -7,7 +7,7 @@
 // of the user's locale (and only that taken from the locale).
 namespace locale_numbers {
 
-// The user's decimal separator, UTF-8. Each widget set defines it from its
+// The user's decimal separator, UTF-8. The widget set gives it from its
 // own idea of the user's locale (the environment, the browser's language).
 std::string DecimalSeparator();
 

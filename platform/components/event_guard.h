@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "platform/core/component.h"
+#include "platform/components/component.h"
 #include "platform/core/errors.h"
 
 // Runs work() and hands the message of any error that leaves it to report;

@@ -1,8 +1,11 @@
-#include "platform/common/locale_numbers.h"
+#include "platform/components/locale_numbers.h"
 
+#include "platform/components/widget_set.h"
 #include "platform/core/number_text.h"
 
 namespace locale_numbers {
+
+std::string DecimalSeparator() { return WidgetSet().DecimalSeparator(); }
 
 std::optional<long double> TextToExtended(const std::string& text) {
   return number_text::TextToExtended(text, DecimalSeparator());

@@ -1,4 +1,4 @@
-#include "widgets/access_key_caption.h"
+#include "platform/components/access_key_caption.h"
 
 namespace {
 

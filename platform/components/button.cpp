@@ -1,0 +1,25 @@
+#include "platform/components/button.h"
+
+#include "platform/components/access_key_caption.h"
+#include "platform/components/application.h"
+
+TButton::TButton(TControl* parent) : TControl(parent, TPeerKind::Button) {}
+
+void TButton::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  const TAccessKeyCaption split = SplitAccessKey(caption);
+  accessKey_ = split.AccessKey;
+  Peer().SetCaption({split.Before, split.Key, split.After});
+}
+
+void TButton::AccessKeyPressed() { DispatchEvent(OnClick, this); }
+
+bool TButton::HandlePeerEvent(const TPeerEvent& event) {
+  // The platform's button decides what a click is: a press and release over
+  // it, a tap, Enter or Space while it has the focus, its access key.
+  if (event.Kind == TPeerEventKind::Activate) {
+    if (Enabled()) DispatchEvent(OnClick, this);
+    return true;
+  }
+  return TControl::HandlePeerEvent(event);
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/core/bitmap.h"
+
+// Puts picture on the clipboard as an image: exactly its pixels, at its
+// size, for other programs to paste. The platform copies the pixels first:
+// the picture may go on changing. A platform that cannot raises an AppError
+// at once, or reports it once afterwards.
+void CopyPictureToClipboard(const TBitmap& picture);

@@ -1,0 +1,172 @@
+#include "platform/components/control.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/components/popup_menu.h"
+
+TControl::TControl(TControl* parent, TPeerKind kind)
+    : parent_(parent),
+      peer_(WidgetSet().CreatePeer(*this, kind, parent ? parent->peer_.get() : nullptr)) {
+  if (parent_) {
+    parent_->Adopt(this);
+    parent_->controls_.push_back(this);
+  }
+}
+
+TControl::~TControl() {
+  // The children go first, while this control's peer still holds theirs.
+  FreeOwned();
+  if (parent_) std::erase(parent_->controls_, this);
+}
+
+void TControl::SetName(const std::string& name) {
+  TComponent::SetName(name);
+  peer_->SetName(name);
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  left_ = left;
+  top_ = top;
+  width_ = std::max(0, width);
+  height_ = std::max(0, height);
+  peer_->SetBounds(left_, top_, width_, height_);
+  if (align_ != TAlign::alNone) RealignParent();
+  AlignControls();
+}
+
+void TControl::SetEnabled(bool enabled) {
+  enabled_ = enabled;
+  peer_->SetEnabled(enabled);
+}
+
+void TControl::SetVisible(bool visible) {
+  if (visible == visible_) return;
+  visible_ = visible;
+  peer_->SetVisible(visible);
+  if (align_ != TAlign::alNone) RealignParent();
+}
+
+void TControl::SetAccessibleName(const std::string& name) {
+  if (name == accessibleName_) return;
+  accessibleName_ = name;
+  peer_->SetAccessibleName(name);
+}
+
+void TControl::SetAccessibleDescription(const std::string& description) {
+  if (description == accessibleDescription_) return;
+  accessibleDescription_ = description;
+  peer_->SetAccessibleDescription(description);
+}
+
+void TControl::SetAlign(TAlign align) {
+  align_ = align;
+  RealignParent();
+}
+
+TColor TControl::Color() const {
+  if (color_) return *color_;
+  return parent_ ? parent_->Color() : clBtnFace;
+}
+
+void TControl::SetColor(TColor color) {
+  color_ = color;
+  peer_->SetColor(color);
+}
+
+TColor TControl::FontColor() const {
+  if (fontColor_) return *fontColor_;
+  return parent_ ? parent_->FontColor() : clBlack;
+}
+
+void TControl::SetFontColor(TColor color) {
+  fontColor_ = color;
+  peer_->SetFontColor(color);
+}
+
+void TControl::SetFont(const TFont& font) {
+  peer_->SetFont(font);
+  SetFontColor(font.Color);
+}
+
+void TControl::SetPopupMenu(TPopupMenu* menu) {
+  popupMenu_ = menu;
+  peer_->SetHasPopupMenu(menu != nullptr);
+}
+
+bool TControl::PressAccessKey(char key) {
+  if (!enabled_ || !visible_) return false;
+  if (AccessKey() != 0 && AccessKey() == key) {
+    AccessKeyPressed();
+    return true;
+  }
+  for (TControl* child : controls_)
+    if (child->PressAccessKey(key)) return true;
+  return false;
+}
+
+bool TControl::HandlePeerEvent(const TPeerEvent& event) {
+  switch (event.Kind) {
+    case TPeerEventKind::ContextMenu:
+      // A control with a menu of its own keeps the platform's shut, and
+      // opens none while disabled.
+      if (popupMenu_ == nullptr) return false;
+      if (enabled_) popupMenu_->Popup(*this, event.X, event.Y);
+      return true;
+    case TPeerEventKind::Resized:
+      width_ = std::max(0, event.X);
+      height_ = std::max(0, event.Y);
+      AlignControls();
+      return true;
+    default:
+      return false;
+  }
+}
+
+void TControl::RealignParent() {
+  if (parent_) parent_->AlignControls();
+}
+
+void TControl::AlignControls() {
+  const int inset = ClientInset();
+  int left = inset;
+  int top = inset;
+  int right = width_ - inset;    // exclusive
+  int bottom = height_ - inset;  // exclusive
+  constexpr std::array kOrder = {TAlign::alTop, TAlign::alBottom, TAlign::alLeft, TAlign::alRight,
+                                 TAlign::alClient};
+  for (const TAlign kind : kOrder) {
+    for (TControl* child : controls_) {
+      if (child->align_ != kind || !child->visible_) continue;
+      int l = left, t = top, w = right - left, h = bottom - top;
+      switch (kind) {
+        case TAlign::alTop:
+          h = child->height_;
+          top += h;
+          break;
+        case TAlign::alBottom:
+          h = child->height_;
+          t = bottom - h;
+          bottom -= h;
+          break;
+        case TAlign::alLeft:
+          w = child->width_;
+          left += w;
+          break;
+        case TAlign::alRight:
+          w = child->width_;
+          l = right - w;
+          right -= w;
+          break;
+        case TAlign::alClient:
+        case TAlign::alNone:
+          break;
+      }
+      // Placed without realigning this control again.
+      const TAlign align = child->align_;
+      child->align_ = TAlign::alNone;
+      child->SetBounds(l, t, w, h);
+      child->align_ = align;
+    }
+  }
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/components/control.h"
+
+// A top-level window: the desktop's window, a fixed box in the page. Its
+// client area is the control itself; aligned children are laid out again
+// whenever it changes size.
+class TForm : public TControl {
+ public:
+  TForm();
+
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(const std::string& caption);
+  int ClientWidth() const { return Width(); }
+  int ClientHeight() const { return Height(); }
+  void SetClientSize(int width, int height) { SetBounds(Left(), Top(), width, height); }
+
+  // Shows the form (centred on the screen the first time) and gives the
+  // first control in tab order the focus.
+  void Show();
+  // Closes the form; closing the main form ends the program, which then
+  // takes no further events.
+  void Close();
+
+  // Chains the keyboard focus through controls in this order and gives the
+  // first of them the focus.
+  void SetTabOrder(const std::vector<TControl*>& chain);
+
+  TNotifyEvent OnCreate;
+  // Runs OnCreate; the derived form calls it once its controls exist.
+  void DoCreate();
+
+ private:
+  std::string caption_;
+  TControl* firstInTabOrder_ = nullptr;
+};

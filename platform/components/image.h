@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/components/control.h"
+#include "platform/core/bitmap.h"
+
+// An image control: it shows an off-screen TBitmap at its top-left corner,
+// one to one. The bitmap is created by the first drawing operation with the
+// control's size at that moment and is never resized; where the control is
+// larger, its parent's background shows.
+class TImage : public TControl {
+ public:
+  explicit TImage(TControl* parent = nullptr);
+  ~TImage() override;
+
+  // The bitmap, created on first use. The first drawing since the picture
+  // was last shown asks the peer to show it once the current event handler
+  // has returned: a repaint in progress is never seen half done.
+  TBitmap& Picture() {
+    // Inline: every drawing call of a repaint passes here.
+    if (bitmap_ && pending_) return *bitmap_;
+    return PreparePicture();
+  }
+  const TBitmap& Picture() const { return const_cast<TImage*>(this)->Picture(); }
+  // The canvas of Picture().
+  TCanvas& Canvas() { return Picture().Canvas(); }
+  bool HasPicture() const { return bitmap_ != nullptr; }
+
+  bool HandlePeerEvent(const TPeerEvent& event) override;
+
+ private:
+  TBitmap& PreparePicture();
+
+  std::unique_ptr<TBitmap> bitmap_;
+  bool pending_ = false;
+};

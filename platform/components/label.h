@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "platform/components/control.h"
+
+// A static text at its top-left corner, cut to the label's bounds (no
+// automatic sizing). It is transparent until it gets a colour of its own. It
+// keeps the mouse to itself: a click on it is no click on its parent.
+class TLabel : public TControl {
+ public:
+  explicit TLabel(TControl* parent);
+
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(const std::string& caption);
+
+ private:
+  std::string caption_;
+};

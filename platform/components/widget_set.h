@@ -1,0 +1,210 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/align.h"
+#include "platform/core/bitmap.h"
+#include "platform/core/color.h"
+#include "platform/core/font.h"
+
+// The one interface beneath the components: everything they need of a
+// platform, and nothing else. Each widget set (Qt, the browser, headless)
+// implements it once; the components hold every rule that is not about a
+// platform. Down: a component tells its peer what to show. Up: a peer passes
+// the raw input it gets to its component (TControl::HandlePeerEvent), and
+// the timer and menu peers call their component back.
+
+class TControl;
+class TTimer;
+class TMenuItem;
+class TForm;
+
+// What kind of native control a peer is.
+enum class TPeerKind { Form, Panel, Button, Edit, Label, Image };
+
+// Raw input and native happenings a peer passes up to its component.
+enum class TPeerEventKind {
+  MouseDown,    // a mouse button went down; Count 2: the second press of a double-click
+  MouseUp,      // it came up; OnSelf: over the control itself
+  DoubleClick,  // the native double-click, after the control's own handling of it
+  Activate,     // the native control's own activation (a button's click by mouse or key)
+  Press,        // a panel's access key, or assistive technology's press action
+  ContextMenu,  // a request for a context menu at X, Y
+  Resized,      // the platform gave the control a new size, X x Y (a window the user resized)
+  PictureShown  // the image's bitmap is on the screen as it is now
+};
+
+enum class TMouseButton { Left, Right, Middle };
+
+struct TPeerEvent {
+  TPeerEventKind Kind;
+  TMouseButton Button = TMouseButton::Left;
+  int X = 0;
+  int Y = 0;
+  int Count = 1;
+  bool OnSelf = true;  // on the control's own surface, not on a child of it
+};
+
+// A caption whose access key is marked with '&' (see SplitAccessKey).
+struct TCaptionParts {
+  std::string Before;
+  std::string Key;  // as written; empty: no access key
+  std::string After;
+};
+
+// The native side of one visual control. Made by TWidgetSet::CreatePeer
+// inside its parent's peer; the component owns it and frees it after its
+// children's.
+class TControlPeer {
+ public:
+  virtual ~TControlPeer() = default;
+
+  // The component's name: the native object's name, the element's id.
+  virtual void SetName(const std::string& name) = 0;
+  // In the parent's coordinates; for a form, its client size.
+  virtual void SetBounds(int left, int top, int width, int height) = 0;
+  // A form's title, a label's or panel's caption, an edit's text.
+  virtual void SetText(const std::string& text) = 0;
+  // What the user sees in an edit now.
+  virtual std::string Text() const = 0;
+  // A button's or menu item's caption with its access key underlined.
+  virtual void SetCaption(const TCaptionParts& caption) = 0;
+  // Where a panel's caption starts.
+  virtual void SetAlignment(TAlignment alignment) = 0;
+  // The background colour; none: the parent's shows through.
+  virtual void SetColor(std::optional<TColor> color) = 0;
+  virtual void SetFont(const TFont& font) = 0;
+  virtual void SetFontColor(TColor color) = 0;
+  virtual void SetEnabled(bool enabled) = 0;
+  virtual void SetVisible(bool visible) = 0;
+  virtual void SetFocus() = 0;
+  // What a screen reader says for the control, and its longer description.
+  virtual void SetAccessibleName(const std::string& name) = 0;
+  virtual void SetAccessibleDescription(const std::string& description) = 0;
+  // Alt with key (a digit or an upper-case letter; 0: none) presses the
+  // control: the peer passes a Press up.
+  virtual void SetAccessKey(char key) = 0;
+  // Whether the control has a popup menu of its own, which replaces the
+  // platform's (context menu requests come up as ContextMenu events).
+  virtual void SetHasPopupMenu(bool has) = 0;
+  // A form's: the keyboard focus goes through these controls in this order.
+  virtual void SetTabOrder(const std::vector<TControlPeer*>& chain) = 0;
+  // An image's: the bitmap changed and is to be shown once the current
+  // event handler has returned; the peer then passes PictureShown up.
+  virtual void ShowPicture(const TBitmap& bitmap) = 0;
+  // A form's: shows it (centred the first time), or closes it.
+  virtual void Show() = 0;
+  virtual void Close() = 0;
+};
+
+// The native side of a timer: it calls TTimer::Fire every period ms while
+// started, and never queues a tick while the last one runs.
+class TTimerPeer {
+ public:
+  virtual ~TTimerPeer() = default;
+  virtual void Start(double period) = 0;
+  virtual void Stop() = 0;
+};
+
+// The native side of a popup menu and its items. Choosing an enabled item
+// closes the menu, then calls TMenuItem::Click.
+class TMenuItemPeer {
+ public:
+  virtual ~TMenuItemPeer() = default;
+  virtual void SetName(const std::string& name) = 0;
+  virtual void SetCaption(const TCaptionParts& caption, char accessKey) = 0;
+  virtual void SetEnabled(bool enabled) = 0;
+  virtual void SetVisible(bool visible) = 0;
+};
+
+class TMenuPeer {
+ public:
+  virtual ~TMenuPeer() = default;
+  virtual void SetName(const std::string& name) = 0;
+  virtual void SetAccessibleName(const std::string& name) = 0;
+  virtual std::unique_ptr<TMenuItemPeer> CreateItem(TMenuItem& item) = 0;
+  // Opens the menu with its corner at (x, y) in over's coordinates.
+  virtual void Popup(TControlPeer& over, int x, int y) = 0;
+};
+
+struct TSaveDialogOptions {
+  std::string Title;      // "画像を保存"
+  std::string FileName;   // the suggested name
+  std::string Filter;     // "PNG 画像 (*.png)"
+  std::string Extension;  // added to a name typed without one: "png"
+};
+
+// Work done a slice at a time beside a progress dialog (TSlicedWork holds
+// the rules). Step runs one slice and says how far the work has come and
+// whether more is to do; the peer frees the progress (and so the work) when
+// Step says it is done, on Cancel, or when its owner goes away.
+struct TProgress {
+  std::string Title;
+  std::string Label;
+  int Total = 0;
+  struct TStepResult {
+    int Done = 0;
+    bool More = false;
+  };
+  std::function<TStepResult()> Step;
+};
+
+// What an edition can do beyond the common ground.
+struct TCapabilities {
+  // Save dialogs that name a file the program writes itself, and progress
+  // dialogs for long work: saving the animation.
+  bool SaveFiles = false;
+};
+
+class TWidgetSet {
+ public:
+  virtual ~TWidgetSet() = default;
+
+  virtual TCapabilities Capabilities() const = 0;
+
+  // A native peer for control, inside parent's (none: a top-level window).
+  virtual std::unique_ptr<TControlPeer> CreatePeer(TControl& control, TPeerKind kind,
+                                                   TControlPeer* parent) = 0;
+  virtual std::unique_ptr<TTimerPeer> CreateTimer(TTimer& timer) = 0;
+  // A menu shown over the window that owner is in.
+  virtual std::unique_ptr<TMenuPeer> CreateMenu(TControlPeer* owner) = 0;
+
+  // The application: starting and ending the platform's (an argc that
+  // lives as long as the program), its title and desktop id, and its event
+  // loop until the main form closes (the page's never returns).
+  virtual void StartApplication(int& argc, char** argv) = 0;
+  virtual void EndApplication() = 0;
+  virtual void SetTitle(const std::string& title) = 0;
+  virtual void SetAppId(const std::string& id) = 0;
+  virtual int Run(TForm& mainForm) = 0;
+  // Called when an event handler has returned: shows what it drew.
+  virtual void HandlerReturned() = 0;
+  // The standard error report over owner (may be null), modal; closed runs
+  // once it has been closed (at once for a blocking one).
+  virtual void ShowError(TForm* owner, const std::string& title, const std::string& message,
+                         std::function<void()> closed) = 0;
+  // The user's decimal separator, UTF-8.
+  virtual std::string DecimalSeparator() = 0;
+
+  // The picture, exactly its pixels at its size: on the clipboard, or saved
+  // as PNG where the user says (a download on the page).
+  virtual void CopyToClipboard(const TBitmap& picture) = 0;
+  virtual void SavePicture(TForm& owner, const TBitmap& picture,
+                           const std::string& defaultName) = 0;
+  // Asks where to save a file; none when the user cancels. Only with
+  // Capabilities().SaveFiles.
+  virtual std::optional<std::filesystem::path> ExecuteSaveDialog(
+      TForm& owner, const TSaveDialogOptions& options) = 0;
+  // Starts work beside owner behind a progress dialog and returns at once.
+  // Only with Capabilities().SaveFiles.
+  virtual void StartProgress(TForm& owner, TProgress progress) = 0;
+};
+
+// The widget set this program is linked with: each widget set's library
+// defines it.
+TWidgetSet& WidgetSet();

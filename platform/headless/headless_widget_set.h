@@ -1,0 +1,118 @@
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <optional>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/components/widget_set.h"
+
+class TControl;
+class TTimer;
+
+// The widget set without any window system: for tests, fuzzing and
+// benchmarks. Each peer keeps what it was told; the widget set records
+// what a real one would show (error reports, clipboard, saved pictures) and
+// takes the answers a user would give (save dialogs) from a queue. Nothing
+// runs by itself: a test fires the timers and steps the progress dialogs.
+class THeadlessPeer : public TControlPeer {
+ public:
+  THeadlessPeer(TControl& control, TPeerKind kind) : Control(control), Kind(kind) {}
+
+  void SetName(const std::string& /*name*/) override {}
+  void SetBounds(int left, int top, int width, int height) override;
+  void SetText(const std::string& text) override { Text_ = text; }
+  std::string Text() const override { return Text_; }
+  void SetCaption(const TCaptionParts& caption) override;
+  void SetAlignment(TAlignment alignment) override { Alignment = alignment; }
+  void SetColor(std::optional<TColor> color) override { Color = color; }
+  void SetFont(const TFont& font) override { Font = font; }
+  void SetFontColor(TColor color) override { FontColor = color; }
+  void SetEnabled(bool enabled) override { Enabled = enabled; }
+  void SetVisible(bool visible) override { Visible = visible; }
+  void SetFocus() override;
+  void SetAccessibleName(const std::string& name) override { AccessibleName = name; }
+  void SetAccessibleDescription(const std::string& description) override;
+  void SetAccessKey(char key) override { AccessKey = key; }
+  void SetHasPopupMenu(bool has) override { HasPopupMenu = has; }
+  void SetTabOrder(const std::vector<TControlPeer*>& chain) override { TabOrder = chain; }
+  void ShowPicture(const TBitmap& bitmap) override;
+  void Show() override { Visible = Shown = true; }
+  void Close() override { Visible = false; }
+
+  TControl& Control;
+  const TPeerKind Kind;
+  int Left = 0, Top = 0, Width = 0, Height = 0;
+  std::string Text_;
+  std::optional<TColor> Color;
+  TFont Font;
+  TColor FontColor = clBlack;
+  TAlignment Alignment = TAlignment::taCenter;
+  bool Enabled = true;
+  bool Visible = true;
+  bool Shown = false;
+  std::string AccessibleName;
+  std::string AccessibleDescription;
+  int DescriptionChanges = 0;  // what a screen reader would have been told
+  char AccessKey = 0;
+  bool HasPopupMenu = false;
+  std::vector<TControlPeer*> TabOrder;
+  const TBitmap* Picture = nullptr;  // to be shown when the handler returns
+  int PicturesShown = 0;
+};
+
+class THeadlessWidgetSet final : public TWidgetSet {
+ public:
+  TCapabilities Capabilities() const override { return {.SaveFiles = true}; }
+  std::unique_ptr<TControlPeer> CreatePeer(TControl& control, TPeerKind kind,
+                                           TControlPeer* parent) override;
+  std::unique_ptr<TTimerPeer> CreateTimer(TTimer& timer) override;
+  std::unique_ptr<TMenuPeer> CreateMenu(TControlPeer* owner) override;
+  void StartApplication(int& /*argc*/, char** /*argv*/) override {}
+  void EndApplication() override;
+  void SetTitle(const std::string& /*title*/) override {}
+  void SetAppId(const std::string& /*id*/) override {}
+  int Run(TForm& mainForm) override;
+  void HandlerReturned() override;
+  void ShowError(TForm* owner, const std::string& title, const std::string& message,
+                 std::function<void()> closed) override;
+  std::string DecimalSeparator() override { return Separator; }
+  void CopyToClipboard(const TBitmap& picture) override;
+  void SavePicture(TForm& owner, const TBitmap& picture, const std::string& defaultName) override;
+  std::optional<std::filesystem::path> ExecuteSaveDialog(TForm& owner,
+                                                         const TSaveDialogOptions& options) override;
+  void StartProgress(TForm& owner, TProgress progress) override;
+
+  // Shows every picture drawn since the last time, as a handler's return
+  // does.
+  void ShowPictures();
+  // Ticks every started timer once.
+  void FireTimers();
+  // Steps the oldest running progress once, or to its end; false when none
+  // runs. Cancel frees it as the dialog's Cancel does.
+  bool StepProgress();
+  void FinishProgress();
+  void CancelProgress();
+
+  std::string Separator = ".";
+  std::vector<std::string> Errors;                 // reports shown, in order
+  std::vector<std::vector<std::uint32_t>> Copied;  // pictures put on the clipboard
+  struct TSaved {
+    std::string Name;
+    std::vector<std::uint32_t> Pixels;
+  };
+  std::vector<TSaved> Saved;  // pictures saved, by the name suggested
+  std::deque<std::optional<std::filesystem::path>> SaveAnswers;  // none left: cancel
+  std::vector<TSaveDialogOptions> SaveDialogs;                   // dialogs asked
+  std::vector<TProgress> Progress;                               // running, oldest first
+  std::vector<TTimer*> StartedTimers;
+  std::vector<THeadlessPeer*> PendingPictures;
+  std::vector<THeadlessPeer*> Peers;  // alive, in the order made
+};
+
+// The widget set the program is linked with, as its own type.
+THeadlessWidgetSet& Headless();
+// The peer of a control, as the headless widget set keeps it.
+THeadlessPeer& HeadlessPeer(const TControl& control);
