@@ -1,6 +1,6 @@
 // The program: the application, its one window, and the message loop, which
 // ends when the window is closed.
-#include "widgets/application.h"
+#include "platform/components/application.h"
 #include "window/form_zahyou.h"
 
 int main(int argc, char** argv) {

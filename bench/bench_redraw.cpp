@@ -3,7 +3,6 @@
 // tick, so it should stay within a small multiple of that fill.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -81,8 +80,6 @@ BENCHMARK(BM_RedrawPart_H);
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", /*overwrite=*/0);
-  QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "plane/zahyoukei2.h"
-#include "widgets/application.h"
+#include "platform/components/application.h"
 #include "window/form_zahyou.h"
 
 namespace {
@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
   TApplication application(argc, argv);
   Window w;
   w.form = &application.CreateForm<TFormZahyou>();
-  w.plane = dynamic_cast<TZahyoukei2*>(w.form->findChild<TImage*>());
+  w.plane = dynamic_cast<TZahyoukei2*>(w.form->FindComponent("Plane"));
   w.form->Show();
   QCoreApplication::processEvents();
   // Animate a from the edits' start values (a = b = c = 1), with the ticks

@@ -8,7 +8,6 @@
 //  - a complete repaint holds only the colours the plane draws with;
 //  - the repaint leaves the same pixels and pen, and stops with the same
 //    error, as the drawing rules followed point by point.
-#include <QApplication>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -81,14 +80,6 @@ const char* Repaint(TZahyoukei2& plane, Draw draw) {
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", /*overwrite=*/0);
-  // Lives for the whole run; the planes are widgets.
-  static QApplication* application = new QApplication(*argc, *argv);
-  (void)application;
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Reader in(data, size);

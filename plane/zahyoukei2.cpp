@@ -5,4 +5,7 @@
 TZahyoukei2::TZahyoukei2(TWinControl* parent)
     : TImage(parent), curveBuffers_(std::make_unique<curves::CurveBuffers>()) {}
 
+TZahyoukei2::TZahyoukei2(TOffScreen offScreen)
+    : TImage(offScreen), curveBuffers_(std::make_unique<curves::CurveBuffers>()) {}
+
 TZahyoukei2::~TZahyoukei2() = default;

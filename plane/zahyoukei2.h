@@ -6,7 +6,7 @@
 #include "platform/core/color.h"
 #include "platform/core/one_based_array.h"
 #include "platform/core/point.h"
-#include "widgets/image.h"
+#include "platform/components/image.h"
 
 // The coordinate plane: an image control with a world coordinate system on
 // top of its bitmap's pixels, and the data of the plot it shows.
@@ -20,6 +20,8 @@ struct CurveBuffers;
 class TZahyoukei2 : public TImage {
  public:
   explicit TZahyoukei2(TWinControl* parent = nullptr);
+  // A plane that is only drawn, never shown, in any edition.
+  explicit TZahyoukei2(TOffScreen);
   ~TZahyoukei2() override;
 
   // Plain data, read and written directly by the window's handlers.

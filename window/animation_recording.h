@@ -9,7 +9,7 @@
 // One full cycle of the coefficient animation, saved as an animated GIF
 // that loops forever.
 //
-// It is drawn on a plane of its own, never shown, with the geometry and
+// It is drawn on a plane of its own that needs no window, with the geometry and
 // hidden curves of the plane it copies and the coefficients given (those the
 // edits show), and stepped exactly as the timer's ticks step the window's
 // plane: the window and its plane are not touched. The cycle runs until the

@@ -1,23 +1,21 @@
 #pragma once
 
-#include <string>
-
-#include "platform/core/component.h"
-#include "widgets/button.h"
-#include "widgets/edit.h"
-#include "widgets/form.h"
-#include "widgets/label.h"
-#include "widgets/menu_item.h"
-#include "widgets/panel.h"
-#include "widgets/popup_menu.h"
-#include "widgets/timer.h"
+#include "platform/components/component.h"
+#include "platform/components/button.h"
+#include "platform/components/edit.h"
+#include "platform/components/form.h"
+#include "platform/components/label.h"
+#include "platform/components/menu_item.h"
+#include "platform/components/panel.h"
+#include "platform/components/popup_menu.h"
+#include "platform/components/timer.h"
 
 class TZahyoukei2;
 
 // The main window: the title bar of function panels, the coordinate plane
-// and the button bar. Its controls come from FormZahyouLayout(); the plane is
-// made by FormCreate. The controls are owned by their parents, as the
-// widget set owns them.
+// and the button bar. Its controls come from FormZahyouLayout(), which also
+// fills the fields below and binds the handlers; the plane is made by
+// FormCreate. The controls are owned by their parents.
 class TFormZahyou : public TForm {
  public:
   TFormZahyou();
@@ -59,15 +57,11 @@ class TFormZahyou : public TForm {
   void CreatePlane();
 
  private:
-  TNotifyEvent HandlerNamed(const std::string& name);
   // Accessible texts that follow the state (form_zahyou_accessibility.cpp):
   // a hidden curve's panel says so, and the plane tells which curves it
   // shows, none until curvesDrawn.
   void NamePanels();
   void DescribePlane(bool curvesDrawn);
-  // Whether this edition can save the animation: the web's has no GIF
-  // writer, and hides the item.
-  static bool CanSaveAnimation();
 
   TZahyoukei2* Plane = nullptr;
 };

@@ -6,13 +6,11 @@
 #include <memory>
 
 #include "plane/zahyoukei2.h"
-#include "widgets/save_dialog.h"
-#include "widgets/sliced_work.h"
+#include "platform/components/save_dialog.h"
+#include "platform/components/sliced_work.h"
 #include "window/animation_recording.h"
 #include "window/form_zahyou.h"
 #include "window/safe_str_to_float.h"
-
-bool TFormZahyou::CanSaveAnimation() { return true; }
 
 void TFormZahyou::MenuSaveAnimationClick(TComponent* /*Sender*/) {
   const auto target = ExecuteSaveDialog(*this, {.Title = "アニメーションを保存",

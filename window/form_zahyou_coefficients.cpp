@@ -1,7 +1,7 @@
 // The coefficient edits and Execute: the only conversions between the edits'
 // text and the plane's coefficients.
 #include "plane/zahyoukei2.h"
-#include "platform/common/locale_numbers.h"
+#include "platform/components/locale_numbers.h"
 #include "window/form_zahyou.h"
 #include "window/safe_str_to_float.h"
 

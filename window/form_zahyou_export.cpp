@@ -1,8 +1,8 @@
 // The plane's context menu, for worksheets and slides: the picture as it is
 // shown, copied or saved as PNG. The window itself is not touched.
 #include "plane/zahyoukei2.h"
-#include "widgets/clipboard.h"
-#include "widgets/picture_file.h"
+#include "platform/components/clipboard.h"
+#include "platform/components/picture_file.h"
 #include "window/form_zahyou.h"
 
 void TFormZahyou::MenuCopyPictureClick(TComponent* /*Sender*/) {

@@ -1,6 +1,6 @@
 #include "window/safe_str_to_float.h"
 
-#include "platform/common/locale_numbers.h"
+#include "platform/components/locale_numbers.h"
 #include "platform/core/checked_math.h"
 #include "platform/core/number_text.h"
 

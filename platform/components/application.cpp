@@ -40,6 +40,8 @@ TApplication::~TApplication() {
 
 bool TApplication::Exists() { return instance != nullptr; }
 
+TCapabilities TApplication::Capabilities() { return WidgetSet().Capabilities(); }
+
 TApplication& TApplication::Instance() {
   if (instance == nullptr) std::abort();  // a component used without an application
   return *instance;

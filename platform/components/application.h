@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/components/component.h"
+#include "platform/components/widget_set.h"
 
 class TForm;
 
@@ -23,6 +24,8 @@ class TApplication {
   ~TApplication();
 
   static bool Exists();
+  // What the edition's widget set can do beyond the common ground.
+  static TCapabilities Capabilities();
   static TApplication& Instance();
 
   const std::string& Title() const { return title_; }

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "platform/components/popup_menu.h"
 
 TControl::TControl(TControl* parent, TPeerKind kind)
-    : parent_(parent),
-      peer_(WidgetSet().CreatePeer(*this, kind, parent ? parent->peer_.get() : nullptr)) {
+    : TControl(parent, WidgetSet().CreatePeer(*this, kind, parent ? parent->peer_.get() : nullptr)) {}
+
+TControl::TControl(TControl* parent, std::unique_ptr<TControlPeer> peer)
+    : parent_(parent), peer_(std::move(peer)) {
   if (parent_) {
     parent_->Adopt(this);
     parent_->controls_.push_back(this);

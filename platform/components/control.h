@@ -87,6 +87,8 @@ class TControl : public TComponent {
   // control to parent to own (controls are made with new). Without a
   // parent the control stands alone and its maker owns it.
   TControl(TControl* parent, TPeerKind kind);
+  // The same with a peer of the control's own (one never shown).
+  TControl(TControl* parent, std::unique_ptr<TControlPeer> peer);
 
   // Lays out the aligned children within the client area: top items first,
   // then bottom, left and right, each taking its edge of what is left, in

@@ -1,6 +1,10 @@
 #include "platform/components/image.h"
 
+#include "platform/components/off_screen_peer.h"
+
 TImage::TImage(TControl* parent) : TControl(parent, TPeerKind::Image) {}
+
+TImage::TImage(TOffScreen) : TControl(nullptr, std::make_unique<TOffScreenPeer>()) {}
 
 TImage::~TImage() = default;
 

@@ -5,6 +5,10 @@
 #include "platform/components/control.h"
 #include "platform/core/bitmap.h"
 
+// Makes an image that is only drawn, never shown: it needs no window in any
+// widget set (a picture drawn to be saved).
+struct TOffScreen {};
+
 // An image control: it shows an off-screen TBitmap at its top-left corner,
 // one to one. The bitmap is created by the first drawing operation with the
 // control's size at that moment and is never resized; where the control is
@@ -12,6 +16,7 @@
 class TImage : public TControl {
  public:
   explicit TImage(TControl* parent = nullptr);
+  explicit TImage(TOffScreen);
   ~TImage() override;
 
   // The bitmap, created on first use. The first drawing since the picture

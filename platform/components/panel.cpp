@@ -30,7 +30,7 @@ bool TPanel::HandlePeerEvent(const TPeerEvent& event) {
       if (event.Button != TMouseButton::Left) return true;
       const bool click = pressed_ && event.OnSelf;
       pressed_ = false;
-      if (click) DispatchEvent(OnClick, this);
+      if (click && Enabled()) DispatchEvent(OnClick, this);
       return true;
     }
     case TPeerEventKind::DoubleClick:
