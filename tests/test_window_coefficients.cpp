@@ -1,7 +1,7 @@
 // Reading and showing the coefficients, and Execute.
 #include <gtest/gtest.h>
 
-#include "platform/common/locale_numbers.h"
+#include "platform/components/locale_numbers.h"
 #include "platform/core/errors.h"
 #include "tests/window_fixture.h"
 #include "window/safe_str_to_float.h"

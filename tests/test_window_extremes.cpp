@@ -2,7 +2,7 @@
 // every failure is reported once, and the window stays fully usable.
 #include <gtest/gtest.h>
 
-#include "platform/common/locale_numbers.h"
+#include "platform/components/locale_numbers.h"
 #include "tests/window_fixture.h"
 
 namespace {

@@ -2,15 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QTest>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "plane/zahyoukei2.h"
-#include "widgets/application.h"
+#include "platform/components/application.h"
+#include "tests/window_input.h"
 #include "window/form_zahyou.h"
 
 // The texts of the three edits, for comparisons.
@@ -38,7 +37,7 @@ class MainWindow : public ::testing::Test {
       if (whileReportOpen) whileReportOpen();
     });
     form = &application.CreateForm<TFormZahyou>();
-    plane = dynamic_cast<TZahyoukei2*>(form->findChild<TImage*>());
+    plane = dynamic_cast<TZahyoukei2*>(form->FindComponent("Plane"));
   }
 
   void TypeCoefficients(const std::string& a, const std::string& b, const std::string& c) {
@@ -49,20 +48,10 @@ class MainWindow : public ::testing::Test {
   std::vector<std::string> EditTexts() const {
     return {form->EditAF->Text(), form->EditBF->Text(), form->EditCF->Text()};
   }
-  void ShowActive() {
-    form->Show();
-    QApplication::setActiveWindow(form);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-  }
-  // Mouse input goes through the window, so Qt routes it to the widget under
-  // the pointer and turns a quick second press into a double-click. The
-  // default point lies on a panel's own surface, away from its children.
-  QPoint InWindow(const QWidget* w, QPoint local) const { return w->mapTo(form, local); }
-  void Click(const QWidget* w, QPoint at = {5, 5}) {
-    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, InWindow(w, at));
-  }
-  void DoubleClick(const QWidget* w, QPoint at = {5, 5}) {
-    QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {}, InWindow(w, at));
+  void ShowActive() { ::ShowActive(*form); }
+  void Click(const TControl* control, int x = 5, int y = 5) { ::Click(*form, *control, x, y); }
+  void DoubleClick(const TControl* control, int x = 5, int y = 5) {
+    ::DoubleClick(*form, *control, x, y);
   }
   // A copy of the plane's pixels, to tell whether anything was drawn.
   std::vector<std::uint32_t> Pixels() {
@@ -82,7 +71,7 @@ class MainWindow : public ::testing::Test {
   // the window's plane went through before.
   std::vector<std::uint32_t> FreshPixels() {
     const TBitmap& b = plane->Picture();
-    TZahyoukei2 fresh;
+    TZahyoukei2 fresh{TOffScreen{}};
     fresh.resize(b.Width(), b.Height());
     fresh.SetOrigin(plane->OriginX, plane->OriginY, plane->Scale);
     fresh.Coef = plane->Coef;

@@ -1,0 +1,41 @@
+// The user's input on the headless widget set: the raw events the platform's
+// peer would pass up for a click or a double-click on the control. A
+// button's peer decides itself what a click is, and passes Activate.
+#include <gtest/gtest.h>
+
+#include "platform/components/button.h"
+#include "platform/headless/headless_widget_set.h"
+#include "tests/window_input.h"
+
+namespace {
+
+void Send(const TControl& control, TPeerEventKind kind) {
+  // As a platform does: nothing reaches a disabled or hidden control.
+  for (const TControl* c = &control; c != nullptr; c = c->Parent())
+    if (!c->Enabled() || !c->Visible()) return;
+  const_cast<TControl&>(control).HandlePeerEvent({.Kind = kind});
+}
+
+void PressAndRelease(const TControl& control) {
+  Send(control, TPeerEventKind::MouseDown);
+  Send(control, TPeerEventKind::MouseUp);
+  if (dynamic_cast<const TButton*>(&control) != nullptr) Send(control, TPeerEventKind::Activate);
+}
+
+}  // namespace
+
+void ShowActive(TForm& form) { form.Show(); }
+
+void Click(TForm& /*form*/, const TControl& control, int /*x*/, int /*y*/) {
+  PressAndRelease(control);
+}
+
+void DoubleClick(TForm& /*form*/, const TControl& control, int /*x*/, int /*y*/) {
+  PressAndRelease(control);
+  // The second press comes as the double-click, then its release.
+  Send(control, TPeerEventKind::DoubleClick);
+  Send(control, TPeerEventKind::MouseUp);
+  if (dynamic_cast<const TButton*>(&control) != nullptr) Send(control, TPeerEventKind::Activate);
+}
+
+void ProcessEvents() { Headless().ShowPictures(); }

@@ -1,0 +1,37 @@
+// The user's input in a real Qt window: mouse input goes through the window,
+// so Qt routes it to the widget under the pointer and turns a quick second
+// press into a double-click.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include "platform/qt/qt_widget_set.h"
+#include "tests/window_input.h"
+
+namespace {
+
+QPoint InWindow(TForm& form, const TControl& control, int x, int y) {
+  return QtWidgetOf(control).mapTo(&QtWidgetOf(form), QPoint(x, y));
+}
+
+}  // namespace
+
+void ShowActive(TForm& form) {
+  form.Show();
+  QWidget& window = QtWidgetOf(form);
+  QApplication::setActiveWindow(&window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
+void Click(TForm& form, const TControl& control, int x, int y) {
+  QTest::mouseClick(QtWidgetOf(form).windowHandle(), Qt::LeftButton, {},
+                    InWindow(form, control, x, y));
+}
+
+void DoubleClick(TForm& form, const TControl& control, int x, int y) {
+  QTest::mouseDClick(QtWidgetOf(form).windowHandle(), Qt::LeftButton, {},
+                     InWindow(form, control, x, y));
+}
+
+void ProcessEvents() { QCoreApplication::processEvents(); }

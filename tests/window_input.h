@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/components/control.h"
+#include "platform/components/form.h"
+
+// The user's input, through the widget set the test is linked with: real
+// mouse events in a Qt window (qt_window_input.cpp), or the raw events a
+// peer would pass up (headless_window_input.cpp). (x, y) is in the
+// control's own coordinates; the default lies on a panel's own surface,
+// away from its children.
+void ShowActive(TForm& form);
+void Click(TForm& form, const TControl& control, int x = 5, int y = 5);
+void DoubleClick(TForm& form, const TControl& control, int x = 5, int y = 5);
+// Lets the widget set handle what is pending (paints, queued events).
+void ProcessEvents();
