@@ -5,7 +5,6 @@
 // line per error report.
 //   window_picture <output.rgb>                 the start
 //   window_picture <a> <b> <c> <output.rgb>     after Execute
-#include <QApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -13,7 +12,7 @@
 #include <vector>
 
 #include "plane/zahyoukei2.h"
-#include "widgets/application.h"
+#include "platform/components/application.h"
 #include "window/form_zahyou.h"
 
 int main(int argc, char** argv) {
@@ -34,7 +33,7 @@ int main(int argc, char** argv) {
     application.HandleEvent(form.ButtonJikkou->OnClick, form.ButtonJikkou);
   }
 
-  auto* plane = dynamic_cast<TZahyoukei2*>(form.findChild<TImage*>());
+  auto* plane = dynamic_cast<TZahyoukei2*>(form.FindComponent("Plane"));
   const TBitmap& picture = plane->Picture();
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(picture.Width()) * picture.Height() * 3);
