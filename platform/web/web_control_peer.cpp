@@ -1,0 +1,350 @@
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/components/application.h"
+#include "platform/components/control.h"
+#include "platform/components/form.h"
+#include "platform/web/dom.h"
+#include "platform/web/web_peers.h"
+
+namespace {
+
+// What zw_event's kind says happened (see zw_listen).
+constexpr int kPress = 1;
+constexpr int kRelease = 2;
+constexpr int kClick = 3;
+constexpr int kDoubleClick = 4;
+
+constexpr const char* kEndedMessage =
+    "プログラムを終了しました。もう一度使うときは、ページを再読み込みしてください。";
+
+std::string Pixels(int value) { return std::to_string(value) + "px"; }
+
+// The page ships the IPA fonts cut down to what it shows; the licence wants
+// a changed font to carry a name of its own, so the page's faces are named
+// after the program (the @font-face rules of style.css).
+std::string WebFamilyFor(const std::string& face) {
+  static const std::pair<std::string_view, std::string_view> kFaces[] = {
+      {"IPAPGothic", "Zahyou P Gothic"},
+      {"IPAPMincho", "Zahyou P Mincho"},
+      {"IPAGothic", "Zahyou Gothic"},
+  };
+  for (const auto& [desktop, web] : kFaces)
+    if (face == desktop) return std::string(web);
+  return face;
+}
+
+std::string Css(TColor color) {
+  return "rgb(" + std::to_string(RedOf(color)) + "," + std::to_string(GreenOf(color)) + "," +
+         std::to_string(BlueOf(color)) + ")";
+}
+
+const char* TagOf(TPeerKind kind) {
+  switch (kind) {
+    case TPeerKind::Button:
+      return "button";
+    case TPeerKind::Edit:
+      return "input";
+    case TPeerKind::Image:
+      return "canvas";
+    case TPeerKind::Form:
+    case TPeerKind::Panel:
+    case TPeerKind::Label:
+      break;
+  }
+  return "div";
+}
+
+// The peers by element handle, so the page's events find their control; a
+// freed peer leaves nullptr behind.
+std::vector<TWebControlPeer*>& ByElement() {
+  static std::vector<TWebControlPeer*> peers;
+  return peers;
+}
+
+TWebControlPeer* PeerOf(int element) {
+  if (element <= 0 || element >= static_cast<int>(ByElement().size())) return nullptr;
+  return ByElement()[static_cast<std::size_t>(element)];
+}
+
+// The images drawn on since they were last shown.
+std::vector<TWebControlPeer*>& PendingPictures() {
+  static std::vector<TWebControlPeer*> peers;
+  return peers;
+}
+
+}  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void zw_event(int element, int kind, int detail, int onSelf) {
+  TWebControlPeer* peer = PeerOf(element);
+  if (peer == nullptr) return;
+  TPeerEvent event{.Kind = TPeerEventKind::Activate};
+  switch (kind) {
+    case kPress:
+      // detail counts the clicks: 2 is the second press of a double-click.
+      event = {.Kind = TPeerEventKind::MouseDown, .Count = detail, .OnSelf = onSelf != 0};
+      break;
+    case kRelease:
+      event = {.Kind = TPeerEventKind::MouseUp, .OnSelf = onSelf != 0};
+      break;
+    case kClick:
+      // The browser's own click: a press and release over the element, a
+      // tap, Enter or Space on a button; never on a disabled one.
+      break;
+    case kDoubleClick:
+      event = {.Kind = TPeerEventKind::DoubleClick};
+      break;
+    default:
+      return;
+  }
+  peer->Control().HandlePeerEvent(event);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE int zw_context_menu(int element, int x, int y) {
+  TWebControlPeer* peer = PeerOf(element);
+  if (peer == nullptr) return 0;
+  // Taken: a menu of the control's own opened (or stays shut while it is
+  // disabled), and the browser's stays shut.
+  const bool taken =
+      peer->Control().HandlePeerEvent({.Kind = TPeerEventKind::ContextMenu, .X = x, .Y = y});
+  return taken ? 1 : 0;
+}
+
+TWebControlPeer::TWebControlPeer(TControl& control, TPeerKind kind, TWebControlPeer* parent)
+    : control_(control),
+      kind_(kind),
+      parent_(parent),
+      element_(zw_create(TagOf(kind), parent ? parent->element_ : 0)) {
+  if (ByElement().size() <= static_cast<std::size_t>(element_))
+    ByElement().resize(static_cast<std::size_t>(element_) + 1, nullptr);
+  ByElement()[static_cast<std::size_t>(element_)] = this;
+  Style("position", "absolute");
+  Style("box-sizing", "border-box");
+  Style("margin", "0");
+  switch (kind) {
+    case TPeerKind::Form:
+      // Placed by the page, not at bounds of its own.
+      Style("position", "relative");
+      Style("overflow", "hidden");
+      zw_set_class(element_, "zw-form");
+      break;
+    case TPeerKind::Panel:
+      zw_set_class(element_, "zw-panel");
+      // The caption lies under the children and lets the mouse through to
+      // the panel itself.
+      captionElement_ = zw_create("span", element_);
+      zw_set_class(captionElement_, "zw-caption");
+      zw_set_attribute(captionElement_, "aria-hidden", "true");
+      zw_set_attribute(element_, "role", "group");
+      zw_listen(element_);
+      break;
+    case TPeerKind::Button:
+      zw_set_attribute(element_, "type", "button");
+      zw_set_class(element_, "zw-button");
+      zw_listen(element_);
+      break;
+    case TPeerKind::Edit:
+      zw_set_attribute(element_, "type", "text");
+      zw_set_class(element_, "zw-edit");
+      // A number, not a word to correct or complete.
+      zw_set_attribute(element_, "spellcheck", "false");
+      zw_set_attribute(element_, "autocomplete", "off");
+      zw_set_attribute(element_, "autocapitalize", "off");
+      zw_listen(element_);
+      break;
+    case TPeerKind::Label:
+      zw_set_class(element_, "zw-label");
+      break;
+    case TPeerKind::Image:
+      zw_set_class(element_, "zw-image");
+      // A picture to assistive technology, named and described by the form.
+      zw_set_attribute(element_, "role", "img");
+      // Empty until there is a bitmap to show.
+      zw_set_attribute(element_, "width", "0");
+      zw_set_attribute(element_, "height", "0");
+      break;
+  }
+}
+
+TWebControlPeer::~TWebControlPeer() {
+  if (pending_) std::erase(PendingPictures(), this);
+  ByElement()[static_cast<std::size_t>(element_)] = nullptr;
+  if (captionElement_ != 0) zw_destroy(captionElement_);
+  zw_destroy(element_);
+}
+
+TWebControlPeer& TWebControlPeer::Window() {
+  TWebControlPeer* window = this;
+  while (window->parent_ != nullptr) window = window->parent_;
+  return *window;
+}
+
+void TWebControlPeer::SetName(const std::string& name) {
+  zw_set_attribute(element_, "id", name.c_str());
+}
+
+void TWebControlPeer::SetBounds(int left, int top, int width, int height) {
+  left_ = left;
+  top_ = top;
+  Style("left", Pixels(left));
+  Style("top", Pixels(top));
+  // The canvas shows its bitmap one to one, whatever the control's bounds
+  // since; the parent's background shows around it.
+  Style("width", Pixels(picture_ ? picture_->Width() : width));
+  Style("height", Pixels(picture_ ? picture_->Height() : height));
+}
+
+void TWebControlPeer::SetText(const std::string& text) {
+  text_ = text;
+  switch (kind_) {
+    case TPeerKind::Form:
+      zw_set_title(text.c_str());
+      break;
+    case TPeerKind::Panel:
+      zw_set_text(captionElement_, text.c_str());
+      break;
+    case TPeerKind::Edit:
+      zw_set_value(element_, text.c_str());
+      break;
+    case TPeerKind::Button:
+    case TPeerKind::Label:
+      zw_set_text(element_, text.c_str());
+      break;
+    case TPeerKind::Image:
+      break;
+  }
+}
+
+std::string TWebControlPeer::Text() const {
+  if (kind_ != TPeerKind::Edit) return text_;
+  // What the user has typed since is only in the element.
+  const std::unique_ptr<char, decltype(&std::free)> value(zw_value(element_), &std::free);
+  return value ? std::string(value.get()) : std::string();
+}
+
+void TWebControlPeer::SetCaption(const TCaptionParts& caption) {
+  if (kind_ != TPeerKind::Button) return SetText(caption.Before + caption.Key + caption.After);
+  text_ = caption.Before + caption.Key + caption.After;
+  zw_set_button_caption(element_, caption.Before.c_str(), caption.Key.c_str(),
+                        caption.After.c_str());
+}
+
+void TWebControlPeer::SetAlignment(TAlignment alignment) {
+  if (captionElement_ == 0) return;
+  zw_set_style(captionElement_, "justify-content",
+               alignment == TAlignment::taLeftJustify ? "flex-start" : "center");
+}
+
+void TWebControlPeer::SetColor(std::optional<TColor> color) {
+  // An empty value removes the element's own: the parent's shows through.
+  Style("background-color", color ? Css(*color) : std::string());
+}
+
+void TWebControlPeer::SetFont(const TFont& font) {
+  Style("font-family", "'" + WebFamilyFor(FontFamilyFor(font.Name)) + "'");
+  // A positive height would include the internal leading; no layout uses
+  // one, so both signs are read as the character height.
+  if (font.Height != 0) Style("font-size", Pixels(std::abs(font.Height)));
+  Style("font-weight", font.Bold ? "bold" : "normal");
+}
+
+void TWebControlPeer::SetFontColor(TColor color) { Style("color", Css(color)); }
+
+void TWebControlPeer::SetEnabled(bool enabled) { zw_set_disabled(element_, enabled ? 0 : 1); }
+
+void TWebControlPeer::SetVisible(bool visible) {
+  // A style of the element's own: the hidden attribute loses to the
+  // classes that give a control its display.
+  Style("display", visible ? std::string() : std::string("none"));
+}
+
+void TWebControlPeer::SetFocus() { zw_focus(element_); }
+
+void TWebControlPeer::SetAccessibleName(const std::string& name) {
+  zw_set_attribute(element_, "aria-label", name.c_str());
+}
+
+void TWebControlPeer::SetAccessibleDescription(const std::string& description) {
+  zw_set_attribute(element_, "aria-description", description.c_str());
+}
+
+void TWebControlPeer::SetAccessKey(char key) {
+  // The page's keydown listener finds the control by its key; screen
+  // readers announce the key with it.
+  if (key == 0) {
+    zw_remove_attribute(element_, "aria-keyshortcuts");
+  } else {
+    const std::string shortcut = std::string("Alt+") + key;
+    zw_set_attribute(element_, "aria-keyshortcuts", shortcut.c_str());
+  }
+}
+
+void TWebControlPeer::SetHasPopupMenu(bool has) {
+  // The page's listener asks zw_context_menu each time, so one for the
+  // element's life serves every menu set since.
+  if (has && !listensForContextMenu_) {
+    zw_listen_context_menu(element_);
+    listensForContextMenu_ = true;
+  }
+}
+
+void TWebControlPeer::SetTabOrder(const std::vector<TControlPeer*>& chain) {
+  // Positive indexes in chain order put these controls first, in this
+  // order; nothing else on the page takes the focus by Tab.
+  for (std::size_t i = 0; i < chain.size(); ++i)
+    if (auto* peer = dynamic_cast<TWebControlPeer*>(chain[i]))
+      zw_set_tab_index(peer->element_, static_cast<int>(i) + 1);
+}
+
+void TWebControlPeer::ShowPicture(const TBitmap& bitmap) {
+  picture_ = &bitmap;
+  if (pending_) return;
+  pending_ = true;
+  PendingPictures().push_back(this);
+}
+
+void TWebControlPeer::PutPicture() {
+  pending_ = false;
+  if (picture_ == nullptr) return;
+  Style("width", Pixels(picture_->Width()));
+  Style("height", Pixels(picture_->Height()));
+  zw_put_image(element_, picture_->Bits(), picture_->Width(), picture_->Height());
+}
+
+// The page places and shows the form; the component gives the focus.
+void TWebControlPeer::Show() {
+  if (!ended_) Style("display", std::string());
+}
+
+void TWebControlPeer::Close() {
+  if (ended_) return;
+  if (TApplication::Exists() && TApplication::Instance().MainForm() == &control_) {
+    // The program ends with its main form; the page stays, saying so.
+    ended_ = true;
+    zw_end_program(element_, kEndedMessage);
+  } else {
+    Style("display", "none");
+  }
+}
+
+void TWebControlPeer::Style(const char* property, const std::string& value) const {
+  zw_set_style(element_, property, value.c_str());
+}
+
+void ShowPendingPictures() {
+  // Taken first: showing one never adds to the list, but what it tells its
+  // image might.
+  std::vector<TWebControlPeer*> peers;
+  peers.swap(PendingPictures());
+  for (TWebControlPeer* peer : peers) {
+    peer->PutPicture();
+    peer->Control().HandlePeerEvent({.Kind = TPeerEventKind::PictureShown});
+  }
+}

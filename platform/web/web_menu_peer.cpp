@@ -1,0 +1,128 @@
+#include <emscripten.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/components/menu_item.h"
+#include "platform/web/dom.h"
+#include "platform/web/web_peers.h"
+
+namespace {
+
+class TWebMenuItemPeer;
+
+// The items by element handle, so the page's choice finds its item; a freed
+// item leaves nullptr behind.
+std::vector<TWebMenuItemPeer*>& ByElement() {
+  static std::vector<TWebMenuItemPeer*> items;
+  return items;
+}
+
+// An element of role "menuitem" in the menu's.
+class TWebMenuItemPeer final : public TMenuItemPeer {
+ public:
+  TWebMenuItemPeer(TMenuItem& item, int menuElement)
+      : item_(item), element_(zw_create("div", menuElement)) {
+    if (ByElement().size() <= static_cast<std::size_t>(element_))
+      ByElement().resize(static_cast<std::size_t>(element_) + 1, nullptr);
+    ByElement()[static_cast<std::size_t>(element_)] = this;
+    zw_set_class(element_, "zw-menu-item");
+    zw_set_attribute(element_, "role", "menuitem");
+    // The menu's keys and the pointer focus it; Tab never stops at it.
+    zw_set_tab_index(element_, -1);
+  }
+  TWebMenuItemPeer(const TWebMenuItemPeer&) = delete;
+  TWebMenuItemPeer& operator=(const TWebMenuItemPeer&) = delete;
+  ~TWebMenuItemPeer() override {
+    ByElement()[static_cast<std::size_t>(element_)] = nullptr;
+    zw_destroy(element_);
+  }
+
+  void SetName(const std::string& name) override { zw_set_attribute(element_, "id", name.c_str()); }
+
+  void SetCaption(const TCaptionParts& caption, char accessKey) override {
+    zw_set_button_caption(element_, caption.Before.c_str(), caption.Key.c_str(),
+                          caption.After.c_str());
+    // In an open menu the letter alone chooses the item; the page's menu
+    // reads it from here, in place of the Alt+ the caption wrote.
+    if (accessKey == 0) {
+      zw_remove_attribute(element_, "aria-keyshortcuts");
+    } else {
+      const std::string key(1, accessKey);
+      zw_set_attribute(element_, "aria-keyshortcuts", key.c_str());
+    }
+  }
+
+  void SetEnabled(bool enabled) override { zw_set_disabled(element_, enabled ? 0 : 1); }
+
+  void SetVisible(bool visible) override {
+    if (visible) {
+      zw_remove_attribute(element_, "hidden");
+    } else {
+      zw_set_attribute(element_, "hidden", "");
+    }
+  }
+
+  TMenuItem& Item() const { return item_; }
+
+ private:
+  TMenuItem& item_;
+  int element_;
+};
+
+// An element of role "menu" in the owner's window, hidden until it pops up
+// and kept inside the window's box.
+class TWebMenuPeer final : public TMenuPeer {
+ public:
+  explicit TWebMenuPeer(TWebControlPeer* window)
+      : window_(window), element_(zw_create("div", window ? window->Element() : 0)) {
+    zw_set_class(element_, "zw-menu");
+    zw_set_attribute(element_, "role", "menu");
+    zw_set_attribute(element_, "hidden", "");
+    // Holds the focus while the pointer is off every item.
+    zw_set_tab_index(element_, -1);
+    zw_listen_menu(element_);
+  }
+  TWebMenuPeer(const TWebMenuPeer&) = delete;
+  TWebMenuPeer& operator=(const TWebMenuPeer&) = delete;
+  ~TWebMenuPeer() override { zw_destroy(element_); }
+
+  void SetName(const std::string& name) override { zw_set_attribute(element_, "id", name.c_str()); }
+
+  void SetAccessibleName(const std::string& name) override {
+    zw_set_attribute(element_, "aria-label", name.c_str());
+  }
+
+  std::unique_ptr<TMenuItemPeer> CreateItem(TMenuItem& item) override {
+    return std::make_unique<TWebMenuItemPeer>(item, element_);
+  }
+
+  void Popup(TControlPeer& over, int x, int y) override {
+    // Each control's bounds are in its parent's coordinates, up to the
+    // window whose element holds the menu's.
+    for (const TWebControlPeer* peer = dynamic_cast<TWebControlPeer*>(&over);
+         peer != nullptr && peer != window_; peer = peer->Parent()) {
+      x += peer->Left();
+      y += peer->Top();
+    }
+    zw_popup_menu(element_, x, y);
+  }
+
+ private:
+  TWebControlPeer* window_;
+  int element_;
+};
+
+}  // namespace
+
+// The page closes the menu before it calls this, so a handler that reports
+// an error or starts a download does so over the window, not the menu.
+extern "C" EMSCRIPTEN_KEEPALIVE void zw_menu_item_chosen(int element) {
+  if (element <= 0 || element >= static_cast<int>(ByElement().size())) return;
+  if (TWebMenuItemPeer* peer = ByElement()[static_cast<std::size_t>(element)]) peer->Item().Click();
+}
+
+std::unique_ptr<TMenuPeer> MakeWebMenu(TControlPeer* owner) {
+  auto* peer = dynamic_cast<TWebControlPeer*>(owner);
+  return std::make_unique<TWebMenuPeer>(peer ? &peer->Window() : nullptr);
+}

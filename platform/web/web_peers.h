@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/components/widget_set.h"
+
+class TControl;
+class TTimer;
+
+// The page's side of one visual control: one element, placed absolutely in
+// its parent's element at its bounds in CSS pixels. The page's events find
+// the peer by its element's handle and pass their input to its control.
+class TWebControlPeer final : public TControlPeer {
+ public:
+  // The element of the kind, inside parent's; without a parent, at the
+  // page's top level (#Screen).
+  TWebControlPeer(TControl& control, TPeerKind kind, TWebControlPeer* parent);
+  TWebControlPeer(const TWebControlPeer&) = delete;
+  TWebControlPeer& operator=(const TWebControlPeer&) = delete;
+  ~TWebControlPeer() override;
+
+  void SetName(const std::string& name) override;
+  void SetBounds(int left, int top, int width, int height) override;
+  void SetText(const std::string& text) override;
+  std::string Text() const override;
+  void SetCaption(const TCaptionParts& caption) override;
+  void SetAlignment(TAlignment alignment) override;
+  void SetColor(std::optional<TColor> color) override;
+  void SetFont(const TFont& font) override;
+  void SetFontColor(TColor color) override;
+  void SetEnabled(bool enabled) override;
+  void SetVisible(bool visible) override;
+  void SetFocus() override;
+  void SetAccessibleName(const std::string& name) override;
+  void SetAccessibleDescription(const std::string& description) override;
+  void SetAccessKey(char key) override;
+  void SetHasPopupMenu(bool has) override;
+  void SetTabOrder(const std::vector<TControlPeer*>& chain) override;
+  void ShowPicture(const TBitmap& bitmap) override;
+  void Show() override;
+  void Close() override;
+
+  TControl& Control() const { return control_; }
+  int Element() const { return element_; }
+  TWebControlPeer* Parent() const { return parent_; }
+  int Left() const { return left_; }
+  int Top() const { return top_; }
+  // The outermost peer around this one (itself at the top): its window.
+  TWebControlPeer& Window();
+
+  // Hands the bitmap to the canvas, one CSS pixel per pixel.
+  void PutPicture();
+
+ private:
+  void Style(const char* property, const std::string& value) const;
+
+  TControl& control_;
+  const TPeerKind kind_;
+  TWebControlPeer* parent_;
+  int element_;
+  int captionElement_ = 0;  // a panel's caption
+  int left_ = 0;
+  int top_ = 0;
+  std::string text_;
+  const TBitmap* picture_ = nullptr;  // an image's, once it has one
+  bool pending_ = false;              // the picture waits to be shown
+  bool listensForContextMenu_ = false;
+  bool ended_ = false;  // the main form closed: the program has ended
+};
+
+// Shows every picture drawn since the last call, and tells each image that
+// it is on the screen.
+void ShowPendingPictures();
+
+std::unique_ptr<TTimerPeer> MakeWebTimer(TTimer& timer);
+// A menu inside the element of owner's window.
+std::unique_ptr<TMenuPeer> MakeWebMenu(TControlPeer* owner);

@@ -1,0 +1,142 @@
+#include "platform/web/web_widget_set.h"
+
+#include <emscripten.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+#include <utility>
+
+#include "platform/components/application.h"
+#include "platform/core/errors.h"
+#include "platform/core/file_write_error.h"
+#include "platform/web/dom.h"
+#include "platform/web/web_peers.h"
+
+namespace {
+
+std::string CopyFailedMessage(int cause) {
+  std::string message = "画像をクリップボードにコピーできませんでした。\n";
+  switch (cause) {
+    case kZwNotAllowed:
+      return message + "ブラウザーがクリップボードへの書き込みを許可していません。";
+    case kZwUnsupported:
+      return message + "このブラウザーでは、画像をクリップボードに書き込めません。";
+    default:
+      return message + "ブラウザーが書き込みを受け付けませんでした。";
+  }
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void zw_report_closed() { WebWidgetSet().ReportClosed(); }
+
+EMSCRIPTEN_KEEPALIVE int zw_access_key(int key) {
+  // Taken: a control pressed, and the browser's own meaning of the key is
+  // cancelled.
+  const bool taken =
+      TApplication::Exists() && TApplication::Instance().AccessKey(static_cast<char>(key));
+  return taken ? 1 : 0;
+}
+
+// The browser refused the write after the handler that started it had
+// returned.
+EMSCRIPTEN_KEEPALIVE void zw_copy_failed(int cause) {
+  if (TApplication::Exists()) TApplication::Instance().ReportError(CopyFailedMessage(cause));
+}
+
+// A browser encodes a canvas only as long as it has the memory for it.
+EMSCRIPTEN_KEEPALIVE void zw_save_failed(char* name) {
+  const std::unique_ptr<char, decltype(&std::free)> owned(name, &std::free);
+  if (TApplication::Exists())
+    TApplication::Instance().ReportError(FileWriteError(owned.get(), ENOMEM).Message());
+}
+
+}  // extern "C"
+
+std::unique_ptr<TControlPeer> TWebWidgetSet::CreatePeer(TControl& control, TPeerKind kind,
+                                                        TControlPeer* parent) {
+  // A parent of another kind (one never shown) has no element to hold this.
+  return std::make_unique<TWebControlPeer>(control, kind, dynamic_cast<TWebControlPeer*>(parent));
+}
+
+std::unique_ptr<TTimerPeer> TWebWidgetSet::CreateTimer(TTimer& timer) {
+  return MakeWebTimer(timer);
+}
+
+std::unique_ptr<TMenuPeer> TWebWidgetSet::CreateMenu(TControlPeer* owner) {
+  return MakeWebMenu(owner);
+}
+
+int TWebWidgetSet::Run(TForm& /*mainForm*/) {
+  ShowPendingPictures();
+  zw_listen_access_keys();
+  zw_set_ready();
+  // The forms live on for the page's events, in an application that is
+  // never freed: the page ends the program by going away.
+  TApplication::Instance().KeepForever();
+  emscripten_exit_with_live_runtime();
+  std::abort();  // not reached
+}
+
+void TWebWidgetSet::HandlerReturned() { ShowPendingPictures(); }
+
+void TWebWidgetSet::ShowError(TForm* /*owner*/, const std::string& title,
+                              const std::string& message, std::function<void()> closed) {
+  // What was drawn before the error stays, and is seen behind the report.
+  ShowPendingPictures();
+  // The page cannot wait for the box to close: the report stays open until
+  // the user closes it (zw_report_closed).
+  openReports_.push_back(std::move(closed));
+  zw_show_error(title.c_str(), message.c_str());
+}
+
+void TWebWidgetSet::ReportClosed() {
+  std::vector<std::function<void()>> closed;
+  closed.swap(openReports_);
+  for (const auto& report : closed)
+    if (report) report();
+}
+
+std::string TWebWidgetSet::DecimalSeparator() {
+  // Asked once: the language does not change while the page runs.
+  if (!separator_) {
+    const std::unique_ptr<char, decltype(&std::free)> text(zw_decimal_separator(), &std::free);
+    separator_ = text ? std::string(text.get()) : std::string(".");
+  }
+  return *separator_;
+}
+
+void TWebWidgetSet::CopyToClipboard(const TBitmap& picture) {
+  // Called from the handler of the user's click or key, which is what lets
+  // the page write there. The page copies the pixels before this returns:
+  // the plane goes on drawing.
+  const int cause = zw_copy_image(picture.Bits(), picture.Width(), picture.Height());
+  if (cause != kZwCopyStarted) throw AppError(CopyFailedMessage(cause));
+}
+
+void TWebWidgetSet::SavePicture(TForm& /*owner*/, const TBitmap& picture,
+                                const std::string& defaultName) {
+  // A download, to where the browser puts them or where the user then says.
+  // The page copies the pixels before this returns.
+  zw_download_image(picture.Bits(), picture.Width(), picture.Height(), defaultName.c_str());
+}
+
+std::optional<std::filesystem::path> TWebWidgetSet::ExecuteSaveDialog(
+    TForm& /*owner*/, const TSaveDialogOptions& /*options*/) {
+  return std::nullopt;
+}
+
+void TWebWidgetSet::StartProgress(TForm& /*owner*/, TProgress /*progress*/) {
+  throw std::logic_error("the page shows no progress dialog (TCapabilities::SaveFiles)");
+}
+
+TWebWidgetSet& WebWidgetSet() {
+  static TWebWidgetSet set;
+  return set;
+}
+
+TWidgetSet& WidgetSet() { return WebWidgetSet(); }

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/components/widget_set.h"
+
+// The widget set of the page: controls as elements of the document, the
+// browser's event loop, its timers, clipboard and downloads, through the
+// functions of dom_library.js (dom.h). The page saves no files itself and
+// shows no progress dialog: a picture is saved as a download.
+class TWebWidgetSet final : public TWidgetSet {
+ public:
+  TCapabilities Capabilities() const override { return {.SaveFiles = false}; }
+  std::unique_ptr<TControlPeer> CreatePeer(TControl& control, TPeerKind kind,
+                                           TControlPeer* parent) override;
+  std::unique_ptr<TTimerPeer> CreateTimer(TTimer& timer) override;
+  std::unique_ptr<TMenuPeer> CreateMenu(TControlPeer* owner) override;
+  void StartApplication(int& /*argc*/, char** /*argv*/) override {}
+  void EndApplication() override {}
+  // The error report's title comes with each report; the document's is the
+  // main form's caption.
+  void SetTitle(const std::string& title) override { title_ = title; }
+  const std::string& Title() const { return title_; }
+  // The page's manifest names the program.
+  void SetAppId(const std::string& /*id*/) override {}
+  // Marks the page ready and hands over to the browser's event loop; the
+  // program lives on in its events, so this never returns.
+  [[noreturn]] int Run(TForm& mainForm) override;
+  void HandlerReturned() override;
+  void ShowError(TForm* owner, const std::string& title, const std::string& message,
+                 std::function<void()> closed) override;
+  std::string DecimalSeparator() override;
+  void CopyToClipboard(const TBitmap& picture) override;
+  void SavePicture(TForm& owner, const TBitmap& picture, const std::string& defaultName) override;
+  std::optional<std::filesystem::path> ExecuteSaveDialog(
+      TForm& owner, const TSaveDialogOptions& options) override;
+  void StartProgress(TForm& owner, TProgress progress) override;
+
+  // The page's error report has closed: every report it carried is done.
+  void ReportClosed();
+
+ private:
+  std::string title_;
+  // The reports the open dialog carries: a second one while it is open
+  // only changes its message.
+  std::vector<std::function<void()>> openReports_;
+  std::optional<std::string> separator_;
+};
+
+// The widget set this library gives WidgetSet(), as its own type.
+TWebWidgetSet& WebWidgetSet();
