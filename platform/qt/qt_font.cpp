@@ -1,8 +1,8 @@
-#include "widgets/qt_font.h"
+#include "platform/qt/qt_font.h"
 
 #include <cstdlib>
 
-#include "widgets/qt_text.h"
+#include "platform/qt/qt_text.h"
 
 QFont ToQFont(const TFont& f) {
   QFont font(ToQString(FontFamilyFor(f.Name)));

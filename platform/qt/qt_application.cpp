@@ -1,0 +1,87 @@
+// The application's side of the widget set: the QApplication, Qt's texts in
+// Japanese, the event loop and the error report.
+#include <QApplication>
+#include <QFont>
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QTranslator>
+
+#include "platform/components/form.h"
+#include "platform/core/font.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/qt_widget_set.h"
+
+namespace {
+
+// The program speaks Japanese whatever the user's language, so Qt's own
+// texts do too. The user's locale still gives the decimal separator: only
+// the texts are translated, QLocale stays as it was.
+std::unique_ptr<QTranslator> TranslateQtsTexts() {
+  auto translator = std::make_unique<QTranslator>();
+  const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  if (!translator->load(QStringLiteral("qtbase_ja"), folder)) {
+    qWarning("zahyou: no qtbase_ja.qm in %s; Qt's own texts stay English", qPrintable(folder));
+    return nullptr;
+  }
+  QCoreApplication::installTranslator(translator.get());
+  return translator;
+}
+
+// Menus and standard dialogs take the application's font. The theme's is
+// Latin, with Japanese glyphs picked from some other face; the forms' own
+// IPA face shows both, at the size the user chose for the desktop. The
+// forms' controls set their fonts themselves and are not touched.
+void UseJapaneseFace() {
+  QFont font = QApplication::font();
+  font.setFamilies({ToQString(FontFamilyFor("ＭＳ Ｐゴシック"))});
+  QApplication::setFont(font);
+}
+
+}  // namespace
+
+TQtWidgetSet::TQtWidgetSet() = default;
+
+TQtWidgetSet::~TQtWidgetSet() = default;
+
+void TQtWidgetSet::StartApplication(int& argc, char** argv) {
+  if (QCoreApplication::instance() == nullptr) ownQt_ = std::make_unique<QApplication>(argc, argv);
+  qtTexts_ = TranslateQtsTexts();
+  UseJapaneseFace();
+}
+
+void TQtWidgetSet::EndApplication() {
+  if (qtTexts_) QCoreApplication::removeTranslator(qtTexts_.get());
+  qtTexts_.reset();
+  ownQt_.reset();
+}
+
+// Qt would add a display name to every window's title; the titles stay
+// exactly what the forms say, and the error report is given its title.
+void TQtWidgetSet::SetTitle(const std::string& /*title*/) {}
+
+void TQtWidgetSet::SetAppId(const std::string& id) {
+  QGuiApplication::setDesktopFileName(ToQString(id));
+}
+
+int TQtWidgetSet::Run(TForm& /*mainForm*/) { return QApplication::exec(); }
+
+// The images' paint events show what the handler drew.
+void TQtWidgetSet::HandlerReturned() {}
+
+void TQtWidgetSet::ShowError(TForm* owner, const std::string& title, const std::string& message,
+                             std::function<void()> closed) {
+  QMessageBox box(QMessageBox::Critical, ToQString(title), ToQString(message), QMessageBox::Ok,
+                  owner ? &QtWidgetOf(*owner) : nullptr);
+  box.exec();
+  closed();
+}
+
+// Qt reads the locale from the environment (LC_ALL, LC_NUMERIC, LANG).
+std::string TQtWidgetSet::DecimalSeparator() { return ToText(QLocale::system().decimalPoint()); }
+
+TWidgetSet& WidgetSet() {
+  static TQtWidgetSet set;
+  return set;
+}

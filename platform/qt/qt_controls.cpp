@@ -1,0 +1,229 @@
+// The peers of forms, buttons, edits, labels and images; panels have their
+// own file for their painting.
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QShortcutEvent>
+
+#include "platform/qt/qt_image.h"
+#include "platform/qt/qt_panel.h"
+#include "platform/qt/qt_peer.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/qt_widget_set.h"
+
+namespace {
+
+// A top-level window whose client area is the widget itself.
+class FormWidget final : public TPeerWidget<QWidget> {
+ public:
+  explicit FormWidget(TControl& control) : TPeerWidget<QWidget>(control, nullptr, Qt::Window) {}
+
+ protected:
+  // The form lays its aligned controls out again at its new size.
+  void resizeEvent(QResizeEvent* event) override {
+    QWidget::resizeEvent(event);
+    PassUp({.Kind = TPeerEventKind::Resized, .X = width(), .Y = height()});
+  }
+};
+
+class FormPeer final : public TQtControlPeer {
+ public:
+  explicit FormPeer(TControl& control) : TQtControlPeer(std::make_unique<FormWidget>(control)) {}
+
+  // A window keeps its place: only its client size is the form's.
+  void SetBounds(int /*left*/, int /*top*/, int width, int height) override {
+    Widget().resize(width, height);
+  }
+  void SetText(const std::string& text) override { Widget().setWindowTitle(ToQString(text)); }
+  void Show() override {
+    if (!placed_) {
+      placed_ = true;
+      if (const QScreen* screen = QGuiApplication::primaryScreen())
+        Widget().move(screen->availableGeometry().center() - Widget().rect().center());
+    }
+    Widget().show();
+  }
+
+ private:
+  bool placed_ = false;  // centred on the screen once
+};
+
+class ButtonWidget final : public TPeerWidget<QPushButton> {
+ public:
+  ButtonWidget(TControl& control, QWidget* parent) : TPeerWidget<QPushButton>(control, parent) {
+    // Enter presses the focused button outside dialogs too.
+    setAutoDefault(true);
+    connect(this, &QPushButton::clicked, this,
+            [this] { PassUp({.Kind = TPeerEventKind::Activate}); });
+  }
+
+ protected:
+  bool event(QEvent* event) override {
+    // Qt would animate the press for a moment and click afterwards; the
+    // access key clicks at once, like a mouse click.
+    if (event->type() == QEvent::Shortcut) {
+      const auto* shortcut = static_cast<QShortcutEvent*>(event);
+      if (!shortcut->isAmbiguous()) {
+        click();
+        return true;
+      }
+    }
+    return QPushButton::event(event);
+  }
+};
+
+class ButtonPeer final : public TQtControlPeer {
+ public:
+  ButtonPeer(TControl& control, QWidget* parent)
+      : TQtControlPeer(std::make_unique<ButtonWidget>(control, parent)) {}
+
+  void SetCaption(const TCaptionParts& caption) override {
+    static_cast<QPushButton&>(Widget()).setText(MnemonicText(caption));
+  }
+};
+
+class EditWidget final : public TPeerWidget<QLineEdit> {
+ public:
+  EditWidget(TControl& control, QWidget* parent) : TPeerWidget<QLineEdit>(control, parent) {}
+
+ protected:
+  // The edit selects the word under the pointer before the control hears of
+  // the double-click.
+  void mouseDoubleClickEvent(QMouseEvent* event) override {
+    QLineEdit::mouseDoubleClickEvent(event);
+    const QPoint at = event->position().toPoint();
+    if (const auto button = MouseButtonOf(event->button()))
+      PassUp({.Kind = TPeerEventKind::DoubleClick, .Button = *button, .X = at.x(), .Y = at.y()});
+  }
+};
+
+class EditPeer final : public TQtControlPeer {
+ public:
+  // A line edit draws its text in the Text role, on the Base colour.
+  EditPeer(TControl& control, QWidget* parent)
+      : TQtControlPeer(std::make_unique<EditWidget>(control, parent), QPalette::Text) {}
+
+  void SetText(const std::string& text) override { Edit().setText(ToQString(text)); }
+  std::string Text() const override { return ToText(Edit().text()); }
+
+ private:
+  QLineEdit& Edit() const { return static_cast<QLineEdit&>(Widget()); }
+};
+
+// A static text at its top-left corner that keeps the mouse to itself: a
+// click on it is no click on its parent.
+class LabelWidget final : public TPeerWidget<QLabel> {
+ public:
+  LabelWidget(TControl& control, QWidget* parent) : TPeerWidget<QLabel>(control, parent) {
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setFocusPolicy(Qt::NoFocus);
+  }
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+  void mouseReleaseEvent(QMouseEvent* event) override { event->accept(); }
+  void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
+};
+
+class LabelPeer final : public TQtControlPeer {
+ public:
+  LabelPeer(TControl& control, QWidget* parent)
+      : TQtControlPeer(std::make_unique<LabelWidget>(control, parent)) {}
+
+  void SetText(const std::string& text) override {
+    static_cast<QLabel&>(Widget()).setText(ToQString(text));
+  }
+};
+
+// Shows a bitmap at its top-left corner, one to one, straight from the
+// bitmap's own pixels.
+class ImageWidget final : public TPeerWidget<QWidget> {
+ public:
+  ImageWidget(TControl& control, QWidget* parent) : TPeerWidget<QWidget>(control, parent) {
+    UpdateOpaque();
+  }
+
+  // Called once per frame, at its first drawing call: the repaint is
+  // merely scheduled.
+  void ShowPicture(const TBitmap& bitmap) {
+    if (!Wraps(bitmap)) {
+      view_ = ImageOf(bitmap);
+      UpdateOpaque();
+    }
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* /*event*/) override {
+    if (!view_.isNull()) {
+      QPainter painter(this);
+      painter.drawImage(0, 0, view_);
+    }
+    PassUp({.Kind = TPeerEventKind::PictureShown});
+  }
+
+  void resizeEvent(QResizeEvent* event) override {
+    QWidget::resizeEvent(event);
+    UpdateOpaque();
+  }
+
+ private:
+  bool Wraps(const TBitmap& bitmap) const {
+    return !view_.isNull() && view_.constBits() == reinterpret_cast<const uchar*>(bitmap.Bits()) &&
+           view_.width() == bitmap.Width() && view_.height() == bitmap.Height();
+  }
+
+  void UpdateOpaque() {
+    // While the bitmap covers the whole control, Qt need not paint the
+    // parent beneath it first: a full-plane fill on every frame. Otherwise
+    // the parent's background shows around it.
+    const bool covered = !view_.isNull() && view_.width() >= width() && view_.height() >= height();
+    setAttribute(Qt::WA_OpaquePaintEvent, covered);
+  }
+
+  QImage view_;  // wraps the bitmap's pixels without a copy
+};
+
+class ImagePeer final : public TQtControlPeer {
+ public:
+  ImagePeer(TControl& control, QWidget* parent)
+      : TQtControlPeer(std::make_unique<ImageWidget>(control, parent)) {}
+
+  void ShowPicture(const TBitmap& bitmap) override {
+    static_cast<ImageWidget&>(Widget()).ShowPicture(bitmap);
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<TControlPeer> TQtWidgetSet::CreatePeer(TControl& control, TPeerKind kind,
+                                                       TControlPeer* parent) {
+  QWidget* inside = parent ? &static_cast<TQtControlPeer*>(parent)->Widget() : nullptr;
+  switch (kind) {
+    case TPeerKind::Form:
+      return std::make_unique<FormPeer>(control);
+    case TPeerKind::Panel:
+      return MakePanelPeer(control, inside);
+    case TPeerKind::Button:
+      return std::make_unique<ButtonPeer>(control, inside);
+    case TPeerKind::Edit:
+      return std::make_unique<EditPeer>(control, inside);
+    case TPeerKind::Label:
+      return std::make_unique<LabelPeer>(control, inside);
+    case TPeerKind::Image:
+      return std::make_unique<ImagePeer>(control, inside);
+  }
+  return nullptr;
+}
+
+QWidget& QtWidgetOf(const TControl& control) {
+  return static_cast<const TQtControlPeer&>(control.Peer()).Widget();
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+#include "platform/core/align.h"
+#include "platform/qt/qt_peer.h"
+
+class QPainter;
+class QShortcut;
+
+// A panel's widget: its background colour, a raised one-pixel bevel, and a
+// caption centred vertically, at the left or centred horizontally. It never
+// takes the keyboard focus; its access key and the accessible press action
+// reach it instead. Mouse input, the key and the action go up to the panel.
+class TPanelWidget : public TPeerWidget<QWidget> {
+  Q_OBJECT
+
+ public:
+  TPanelWidget(TControl& control, QWidget* parent);
+  ~TPanelWidget() override;
+
+  void SetCaption(const QString& caption);
+  void SetAlignment(TAlignment alignment);
+  // Alt with key (a digit or an upper-case letter; 0: none) presses the
+  // panel while its window is active.
+  void SetAccessKey(char key);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  class Accessible;     // the press action for assistive technology
+  class CaptionLayout;  // the caption laid out once, drawn on every paint
+
+  int CaptionFlags() const;
+  void DrawCaption(QPainter& painter);
+  // A click by keyboard or assistive technology.
+  void Press();
+  // Whether the press action does anything now.
+  bool Pressable() const;
+
+  QString caption_;
+  TAlignment alignment_ = TAlignment::taCenter;
+  char accessKey_ = 0;
+  QShortcut* shortcut_ = nullptr;                 // a child: freed with the panel
+  std::unique_ptr<CaptionLayout> captionLayout_;  // none until painted, or after a change
+};
+
+std::unique_ptr<TQtControlPeer> MakePanelPeer(TControl& control, QWidget* parent);

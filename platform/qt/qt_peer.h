@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QContextMenuEvent>
+#include <QPalette>
+#include <QWidget>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/components/control.h"
+#include "platform/components/widget_set.h"
+
+// The component's name for a Qt mouse button; none for the extra buttons,
+// which the controls do not answer.
+inline std::optional<TMouseButton> MouseButtonOf(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton:
+      return TMouseButton::Left;
+    case Qt::RightButton:
+      return TMouseButton::Right;
+    case Qt::MiddleButton:
+      return TMouseButton::Middle;
+    default:
+      return std::nullopt;
+  }
+}
+
+// The Qt widget of a peer: the raw input it gets goes up to its component.
+// A context menu request the component does not take gets the widget's own
+// handling (an edit's menu), which passes it on to the parent otherwise.
+template <class Widget>
+class TPeerWidget : public Widget {
+ public:
+  template <class... Args>
+  explicit TPeerWidget(TControl& control, Args&&... args)
+      : Widget(std::forward<Args>(args)...), control_(control) {}
+
+ protected:
+  bool PassUp(const TPeerEvent& event) { return control_.HandlePeerEvent(event); }
+  TControl& Control() const { return control_; }
+
+  void contextMenuEvent(QContextMenuEvent* event) override {
+    const QPoint at = event->pos();
+    if (PassUp({.Kind = TPeerEventKind::ContextMenu, .X = at.x(), .Y = at.y()}))
+      event->accept();
+    else
+      Widget::contextMenuEvent(event);
+  }
+
+ private:
+  TControl& control_;
+};
+
+// What every kind of control's peer does with its widget; each kind adds
+// what only it shows. The peer owns the widget: the component frees a
+// child's peer before its parent's, so a widget is always deleted before the
+// parent widget that Qt would otherwise delete it with.
+class TQtControlPeer : public TControlPeer {
+ public:
+  // textRole: the palette role the widget draws its text with.
+  explicit TQtControlPeer(std::unique_ptr<QWidget> widget,
+                          QPalette::ColorRole textRole = QPalette::WindowText);
+  ~TQtControlPeer() override;
+
+  QWidget& Widget() const { return *widget_; }
+
+  void SetName(const std::string& name) override;
+  void SetBounds(int left, int top, int width, int height) override;
+  // Kinds without a text or caption of their own ignore them.
+  void SetText(const std::string& /*text*/) override {}
+  std::string Text() const override { return {}; }
+  void SetCaption(const TCaptionParts& /*caption*/) override {}
+  void SetAlignment(TAlignment /*alignment*/) override {}
+  void SetColor(std::optional<TColor> color) override;
+  void SetFont(const TFont& font) override;
+  void SetFontColor(TColor color) override;
+  void SetEnabled(bool enabled) override;
+  void SetVisible(bool visible) override;
+  void SetFocus() override;
+  void SetAccessibleName(const std::string& name) override;
+  void SetAccessibleDescription(const std::string& description) override;
+  void SetAccessKey(char /*key*/) override {}
+  // Every widget passes its context menu requests up; the component answers
+  // them when it has a menu.
+  void SetHasPopupMenu(bool /*has*/) override {}
+  void SetTabOrder(const std::vector<TControlPeer*>& chain) override;
+  void ShowPicture(const TBitmap& /*bitmap*/) override {}
+  void Show() override;
+  void Close() override;
+
+ private:
+  std::unique_ptr<QWidget> widget_;
+  QPalette::ColorRole textRole_;
+};
+
+// The text as a Qt caption with the access key marked for Qt's mnemonics:
+// Alt with the key presses it, and the key is underlined.
+QString MnemonicText(const TCaptionParts& caption);
