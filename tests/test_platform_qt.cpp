@@ -7,21 +7,23 @@
 #include <QFontInfo>
 #include <QPainter>
 #include <QTest>
+#include <QTimer>
 #include <QTimerEvent>
 #include <functional>
 #include <stdexcept>
 #include <vector>
 
-#include "platform/common/form_builder.h"
+#include "platform/components/application.h"
+#include "platform/components/button.h"
+#include "platform/components/edit.h"
+#include "platform/components/form.h"
+#include "platform/components/form_builder.h"
+#include "platform/components/label.h"
+#include "platform/components/panel.h"
+#include "platform/components/timer.h"
 #include "platform/core/errors.h"
-#include "widgets/application.h"
-#include "widgets/button.h"
-#include "widgets/edit.h"
-#include "widgets/form.h"
-#include "widgets/label.h"
-#include "widgets/panel.h"
-#include "widgets/qt_font.h"
-#include "widgets/timer.h"
+#include "platform/qt/qt_font.h"
+#include "platform/qt/qt_widget_set.h"
 
 namespace {
 
@@ -37,20 +39,27 @@ class PlatformQt : public ::testing::Test {
     form.SetClientSize(400, 300);
   }
 
+  QWidget& Window() const { return QtWidgetOf(form); }
+
   void ShowActive() {
     form.Show();
-    QApplication::setActiveWindow(&form);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QApplication::setActiveWindow(&Window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
   }
 
   // Mouse input goes through the window, so Qt routes it to the widget under
   // the pointer and turns a quick second press into a double-click.
-  QPoint InWindow(const QWidget* w, QPoint local) const { return w->mapTo(&form, local); }
-  void Click(const QWidget* w, QPoint at) {
-    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, InWindow(w, at));
+  QPoint InWindow(const TControl& control, QPoint local) const {
+    return QtWidgetOf(control).mapTo(&Window(), local);
   }
-  void DoubleClick(const QWidget* w, QPoint at) {
-    QTest::mouseDClick(form.windowHandle(), Qt::LeftButton, {}, InWindow(w, at));
+  void Click(const TControl& control, QPoint at) {
+    QTest::mouseClick(Window().windowHandle(), Qt::LeftButton, {}, InWindow(control, at));
+  }
+  void DoubleClick(const TControl& control, QPoint at) {
+    QTest::mouseDClick(Window().windowHandle(), Qt::LeftButton, {}, InWindow(control, at));
+  }
+  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(Window().windowHandle(), key, modifiers);
   }
 
   int argc = 0;
@@ -82,36 +91,38 @@ TEST_F(PlatformQt, OnlyAPressAndReleaseOnThePanelsOwnSurfaceIsAClick) {
     int editDoubleClicks;
   };
   const Case cases[] = {
-      {"click on the panel", [&] { Click(panel, bare); }, 1, 0},
-      {"double-click on the panel", [&] { DoubleClick(panel, bare); }, 1, 0},
+      {"click on the panel", [&] { Click(*panel, bare); }, 1, 0},
+      {"double-click on the panel", [&] { DoubleClick(*panel, bare); }, 1, 0},
       {"click on its edit",
        [&] {
-         Click(edit, {5, 5});
+         Click(*edit, {5, 5});
        },
        0, 0},
       {"double-click on its edit",
        [&] {
-         DoubleClick(edit, {5, 5});
+         DoubleClick(*edit, {5, 5});
        },
        0, 1},
       {"click on its label",
        [&] {
-         Click(label, {5, 5});
+         Click(*label, {5, 5});
        },
        0, 0},
       {"double-click on its label",
        [&] {
-         DoubleClick(label, {5, 5});
+         DoubleClick(*label, {5, 5});
        },
        0, 0},
       {"press on the panel, release outside it",
        [&] {
-         QTest::mousePress(form.windowHandle(), Qt::LeftButton, {}, InWindow(panel, bare));
-         QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, {}, {350, 250});
+         QTest::mousePress(Window().windowHandle(), Qt::LeftButton, {}, InWindow(*panel, bare));
+         QTest::mouseRelease(Window().windowHandle(), Qt::LeftButton, {}, {350, 250});
        },
        0, 0},
       {"right click on the panel",
-       [&] { QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, InWindow(panel, bare)); },
+       [&] {
+         QTest::mouseClick(Window().windowHandle(), Qt::RightButton, {}, InWindow(*panel, bare));
+       },
        0, 0},
   };
   for (const Case& c : cases) {
@@ -143,8 +154,8 @@ TEST_F(PlatformQt, AnErrorLeavingAHandlerIsReportedOnceAndTheProgramGoesOn) {
       ++done;
       c.raise();
     };
-    Click(button, {10, 10});
-    Click(button, {10, 10});
+    Click(*button, {10, 10});
+    Click(*button, {10, 10});
     EXPECT_EQ(done, 2);
     EXPECT_EQ(reports, (std::vector<std::string>{c.message, c.message}));
   }
@@ -182,10 +193,10 @@ TEST_F(PlatformQt, AlignedControlsTakeTheirEdgesByKindThenInDeclarationOrder) {
     made.push_back(child);
   }
   for (std::size_t i = 0; i < made.size(); ++i)
-    EXPECT_EQ(made[i]->geometry(), children[i].at100x80) << i;
+    EXPECT_EQ(QtWidgetOf(*made[i]).geometry(), children[i].at100x80) << i;
   panel->SetBounds(0, 0, 200, 100);
   for (std::size_t i = 0; i < made.size(); ++i)
-    EXPECT_EQ(made[i]->geometry(), children[i].at200x100) << i;
+    EXPECT_EQ(QtWidgetOf(*made[i]).geometry(), children[i].at200x100) << i;
 }
 
 TEST_F(PlatformQt, AHandlerSharedByControlsTellsThemApartByTag) {
@@ -201,8 +212,8 @@ TEST_F(PlatformQt, AHandlerSharedByControlsTellsThemApartByTag) {
   second->Tag = 2;
   first->OnClick = second->OnClick = shared;
   ShowActive();
-  Click(second, {50, 20});
-  Click(first, {50, 20});
+  Click(*second, {50, 20});
+  Click(*first, {50, 20});
   EXPECT_EQ(seen, (std::vector<std::pair<int, TPanel*>>{{2, second}, {1, first}}));
 }
 
@@ -218,7 +229,7 @@ TEST_F(PlatformQt, AccessKeysAndEnterPressEnabledButtonsAtOnce) {
   int stopPresses = 0;
   go->OnClick = [&](TComponent*) { ++goPresses; };
   stop->OnClick = [&](TComponent*) { ++stopPresses; };
-  go->setFocus();
+  QtWidgetOf(*go).setFocus();
   ShowActive();
 
   struct Case {
@@ -234,12 +245,12 @@ TEST_F(PlatformQt, AccessKeysAndEnterPressEnabledButtonsAtOnce) {
   };
   for (const Case& c : cases) {
     goPresses = stopPresses = 0;
-    QTest::keyClick(form.windowHandle(), c.key, c.modifiers);
+    Key(c.key, c.modifiers);
     EXPECT_EQ(goPresses, c.goPresses) << c.key;
     EXPECT_EQ(stopPresses, c.stopPresses) << c.key;
   }
   stop->SetEnabled(true);
-  QTest::keyClick(form.windowHandle(), Qt::Key_S, Qt::AltModifier);
+  Key(Qt::Key_S, Qt::AltModifier);
   EXPECT_EQ(stopPresses, 1);
 }
 
@@ -260,7 +271,7 @@ TEST_F(PlatformQt, APanelsAccessKeyAndPressActionClickItWhileItIsEnabled) {
   ShowActive();
   const QString press = QAccessibleActionInterface::pressAction();
   const auto actions = [](TPanel* p) {
-    return QAccessible::queryAccessibleInterface(p)->actionInterface();
+    return QAccessible::queryAccessibleInterface(&QtWidgetOf(*p))->actionInterface();
   };
   EXPECT_EQ(actions(panel)->keyBindingsForAction(press), QStringList{"Alt+7"});
   EXPECT_FALSE(actions(other)->actionNames().contains(press));
@@ -270,7 +281,7 @@ TEST_F(PlatformQt, APanelsAccessKeyAndPressActionClickItWhileItIsEnabled) {
     std::function<void()> press;
   };
   const Way ways[] = {
-      {"Alt+7", [&] { QTest::keyClick(form.windowHandle(), Qt::Key_7, Qt::AltModifier); }},
+      {"Alt+7", [&] { Key(Qt::Key_7, Qt::AltModifier); }},
       {"press action", [&] { actions(panel)->doAction(press); }},
   };
   for (const Way& way : ways) {
@@ -295,11 +306,11 @@ TEST_F(PlatformQt, APanelsAccessKeyAndPressActionClickItWhileItIsEnabled) {
   }
   // Other digits, and the digit without Alt, press nothing.
   senders.clear();
-  QTest::keyClick(form.windowHandle(), Qt::Key_8, Qt::AltModifier);
-  QTest::keyClick(form.windowHandle(), Qt::Key_7);
+  Key(Qt::Key_8, Qt::AltModifier);
+  Key(Qt::Key_7);
   EXPECT_TRUE(senders.empty());
   panel->SetAccessKey(0);
-  QTest::keyClick(form.windowHandle(), Qt::Key_7, Qt::AltModifier);
+  Key(Qt::Key_7, Qt::AltModifier);
   EXPECT_TRUE(senders.empty());
 }
 
@@ -325,48 +336,53 @@ TEST_F(PlatformQt, FocusFollowsTheTabOrdersDepthFirstAndSkipsPanels) {
        .Bounds = TBounds{5, 5, 60, 25},
        .TabOrder = 0},
   };
-  BuildForm(form, description, [](const std::string&) { return TNotifyEvent{}; });
+  BuildForm(form, description);
   ShowActive();
   for (const char* expected : {"a", "b", "c", "a"}) {
-    EXPECT_EQ(QApplication::focusWidget(), form.findChild<QWidget*>(expected)) << expected;
+    EXPECT_EQ(QApplication::focusWidget(), Window().findChild<QWidget*>(expected)) << expected;
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   }
 }
 
+// A form with a method that any row can name for any event.
+class HandlerForm : public TForm {
+ public:
+  void Happened(TComponent* /*sender*/) {}
+};
+
 TEST_F(PlatformQt, ADescriptionTheBuilderCannotHonourIsAProgrammingError) {
   using K = TControlKind;
+  const THandler happened = Handler(&HandlerForm::Happened);
   const TControlDescription wrong[] = {
       {.Name = "orphan", .Kind = K::Button, .Parent = "Nowhere"},
-      {.Name = "button", .Kind = K::Button, .OnDblClick = "Handler"},
-      {.Name = "label", .Kind = K::Label, .OnClick = "Handler"},
-      {.Name = "panel", .Kind = K::Panel, .OnTimer = "Handler"},
+      {.Name = "button", .Kind = K::Button, .OnDblClick = happened},
+      {.Name = "label", .Kind = K::Label, .OnClick = happened},
+      {.Name = "panel", .Kind = K::Panel, .OnTimer = happened},
       // A button's access key is the '&' in its caption.
       {.Name = "keyed", .Kind = K::Button, .Caption = "&Go", .AccessKey = 'G'},
       // The page passes keys on in upper case.
       {.Name = "lower", .Kind = K::Panel, .AccessKey = 'a'},
   };
   for (const TControlDescription& control : wrong) {
-    TForm scratch;
+    HandlerForm scratch;
     const TFormDescription description{.Caption = "x", .Controls = {control}};
-    EXPECT_THROW(BuildForm(scratch, description, [](const std::string&) { return TNotifyEvent{}; }),
-                 std::logic_error)
-        << control.Name;
+    EXPECT_THROW(BuildForm(scratch, description), std::logic_error) << control.Name;
   }
 }
 
 TEST_F(PlatformQt, TimerTicksAreSkippedWhileAReportIsOpenAndGoOnAfterIt) {
-  TTimer timer;
+  TTimer timer(nullptr);
   timer.SetInterval(1);
   int ticks = 0;
   timer.OnTimer = [&](TComponent*) {
     ++ticks;
     throw RangeError();
   };
-  auto* clock = timer.findChild<QTimer*>();
-  ASSERT_NE(clock, nullptr);
-  const auto tick = [clock] {
-    QTimerEvent event(clock->timerId());
-    QCoreApplication::sendEvent(clock, &event);
+  QTimer& clock = QtTimerOf(timer);
+  ASSERT_TRUE(clock.isActive());
+  const auto tick = [&clock] {
+    QTimerEvent event(clock.timerId());
+    QCoreApplication::sendEvent(&clock, &event);
   };
   onReport = [&] {
     EXPECT_TRUE(application.ReportOpen());
@@ -391,17 +407,18 @@ TEST_F(PlatformQt, TimerTicksAreSkippedWhileAReportIsOpenAndGoOnAfterIt) {
 // panel's colour; the panel itself draws a layout it keeps.
 class DrawnCaption : public QWidget {
  public:
-  DrawnCaption(QWidget* parent, const TPanel& like) : QWidget(parent), like_(like) {
-    setContentsMargins(like.contentsMargins());
-    setGeometry(like.geometry());
-    setFont(like.font());
+  DrawnCaption(QWidget* parent, const TPanel& like)
+      : QWidget(parent), like_(like), likeWidget_(QtWidgetOf(like)) {
+    setContentsMargins(likeWidget_.contentsMargins());
+    setGeometry(likeWidget_.geometry());
+    setFont(likeWidget_.font());
   }
 
  protected:
   void paintEvent(QPaintEvent* /*event*/) override {
     QPainter painter(this);
-    painter.fillRect(rect(), like_.palette().color(QPalette::Window));
-    painter.setPen(like_.palette().color(QPalette::WindowText));
+    painter.fillRect(rect(), likeWidget_.palette().color(QPalette::Window));
+    painter.setPen(likeWidget_.palette().color(QPalette::WindowText));
     const int horizontal =
         like_.Alignment() == TAlignment::taLeftJustify ? Qt::AlignLeft : Qt::AlignHCenter;
     painter.drawText(contentsRect(), horizontal | Qt::AlignVCenter | Qt::TextSingleLine,
@@ -410,6 +427,7 @@ class DrawnCaption : public QWidget {
 
  private:
   const TPanel& like_;
+  const QWidget& likeWidget_;
 };
 
 TEST_F(PlatformQt, APanelDrawsItsCaptionPixelForPixelAsDrawTextDoes) {
@@ -434,23 +452,25 @@ TEST_F(PlatformQt, APanelDrawsItsCaptionPixelForPixelAsDrawTextDoes) {
        {200, 41}},
   };
   for (const Case& c : cases) {
-    auto* panel = new TPanel(&form);
+    // Only its owner frees a component, so each case's panel goes with a form of its own.
+    TForm host;
+    auto* panel = new TPanel(&host);
+    QWidget& drawn = QtWidgetOf(*panel);
     panel->SetCaption("仮");
     panel->SetBounds(0, 0, 50, 20);
     panel->SetColor(RGBColor(255, 238, 255));
-    panel->grab();  // laid out for the first caption, size and font
+    drawn.grab();  // laid out for the first caption, size and font
     panel->SetCaption(c.caption);
     panel->SetAlignment(c.alignment);
     panel->SetFont(c.font);
     panel->SetBounds(0, 0, c.size.width(), c.size.height());
     DrawnCaption reference(nullptr, *panel);
     // Inside the bevel: the bevel itself is no text.
-    const QRect inside = panel->contentsRect();
+    const QRect inside = drawn.contentsRect();
     for (int paint = 0; paint < 2; ++paint) {  // the first paint lays out, the second reuses
-      EXPECT_EQ(panel->grab(inside).toImage(), reference.grab(inside).toImage())
+      EXPECT_EQ(drawn.grab(inside).toImage(), reference.grab(inside).toImage())
           << c.caption << ", paint " << paint;
     }
-    delete panel;
   }
 }
 

@@ -7,7 +7,7 @@
 
 // Everything that can send an event: every control, the timer, menus and
 // their items. A component owns the components made inside it and frees
-// them, newest first, with itself. A handler shared by several senders
+// them, newest first, with itself; one freed before its owner leaves it. A handler shared by several senders
 // tells them apart by Tag, and may dynamic_cast the sender to its kind.
 class TComponent {
  public:
@@ -25,7 +25,7 @@ class TComponent {
   virtual TComponent* FindComponent(const std::string& name);
 
   // Takes over a component made with new inside this one.
-  void Adopt(TComponent* child) { owned_.emplace_back(child); }
+  void Adopt(TComponent* child);
 
   int Tag = 0;
 
@@ -36,6 +36,7 @@ class TComponent {
 
  private:
   std::string name_;
+  TComponent* owner_ = nullptr;
   std::vector<std::unique_ptr<TComponent>> owned_;
 };
 

@@ -32,6 +32,8 @@ class TTimer : public TComponent {
   // A tick, from the peer.
   void Fire();
 
+  TTimerPeer& Peer() const { return *peer_; }
+
  private:
   void Restart();
 

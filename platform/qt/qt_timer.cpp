@@ -22,6 +22,8 @@ class TimerPeer final : public TTimerPeer {
   }
   void Stop() override { clock_.stop(); }
 
+  QTimer& Clock() { return clock_; }
+
  private:
   static constexpr int kShortestInterval = 16;
 
@@ -33,3 +35,5 @@ class TimerPeer final : public TTimerPeer {
 std::unique_ptr<TTimerPeer> TQtWidgetSet::CreateTimer(TTimer& timer) {
   return std::make_unique<TimerPeer>(timer);
 }
+
+QTimer& QtTimerOf(const TTimer& timer) { return dynamic_cast<TimerPeer&>(timer.Peer()).Clock(); }

@@ -8,9 +8,11 @@
 #include "platform/components/widget_set.h"
 
 class QApplication;
+class QTimer;
 class QTranslator;
 class TControl;
 class TPopupMenu;
+class TTimer;
 
 // The desktop's widget set: each control a Qt widget, the timer a QTimer,
 // popup menus QMenus, Qt's own dialogs, all in Japanese whatever the
@@ -52,10 +54,11 @@ class TQtWidgetSet final : public TWidgetSet {
   std::unique_ptr<QTranslator> qtTexts_;  // Qt's texts in Japanese, while installed
 };
 
-// The Qt widget that shows control, and the menu of a popup menu: for tests
-// that click the real thing.
+// The Qt widget that shows control, the menu of a popup menu and the clock
+// of a timer: for tests that click or tick the real thing.
 QWidget& QtWidgetOf(const TControl& control);
 QMenu& QtMenuOf(const TPopupMenu& menu);
+QTimer& QtTimerOf(const TTimer& timer);
 
 // Writes picture to file as PNG, through Qt's image writer. The file
 // appears under its name only when complete; a failure throws
