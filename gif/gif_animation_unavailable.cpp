@@ -16,7 +16,10 @@ void TGifAnimation::Closer::operator()(GifFileType* /*gif*/) const {}
 
 TGifAnimation::TGifAnimation(const std::filesystem::path& target, int width, int height,
                              std::span<const TColor> /*palette*/, int frameIntervalMs)
-    : file_(Unavailable(target)), width_(width), height_(height), frameIntervalMs_(frameIntervalMs) {}
+    : file_(Unavailable(target)),
+      width_(width),
+      height_(height),
+      frameIntervalMs_(frameIntervalMs) {}
 
 TGifAnimation::~TGifAnimation() = default;
 

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/components/image.h"
 #include "platform/core/color.h"
 #include "platform/core/one_based_array.h"
 #include "platform/core/point.h"
-#include "platform/components/image.h"
 
 // The coordinate plane: an image control with a world coordinate system on
 // top of its bitmap's pixels, and the data of the plot it shows.

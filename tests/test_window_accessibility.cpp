@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QMenu>
 #include <QString>
 #include <QWidget>
 
+#include "platform/qt/qt_widget_set.h"
 #include "tests/window_fixture.h"
 
 namespace {
@@ -20,6 +22,12 @@ QAccessibleActionInterface* Actions(QWidget* widget) {
   return accessible ? accessible->actionInterface() : nullptr;
 }
 QString Description(QWidget* widget) { return Text(widget, QAccessible::Description); }
+// The same for a control, read from the Qt widget that shows it.
+QString Name(const TControl* control) { return Name(&QtWidgetOf(*control)); }
+QAccessibleActionInterface* Actions(const TControl* control) {
+  return Actions(&QtWidgetOf(*control));
+}
+QString Description(const TControl* control) { return Description(&QtWidgetOf(*control)); }
 
 const QString kNameF = QStringLiteral("関数ｆ(ｘ)＝ａｘ²＋ｂｘ＋ｃ、青の曲線");
 const QString kNameG = QStringLiteral("関数ｇ(ｘ)＝１／ｆ(ｘ)、赤の曲線");
@@ -30,7 +38,7 @@ using Accessibility = MainWindow;
 
 TEST_F(Accessibility, EveryControlHasAJapaneseNameAndSaysWhatItDoes) {
   struct Expected {
-    QWidget* control;
+    const TControl* control;
     QString name;
     QString described;  // a part of the description; empty: none expected
   };
@@ -51,7 +59,7 @@ TEST_F(Accessibility, EveryControlHasAJapaneseNameAndSaysWhatItDoes) {
       {plane, "座標平面", "１目盛り１の格子と座標軸だけが描かれています。"},
   };
   for (const Expected& e : expected) {
-    SCOPED_TRACE(e.control->objectName().toStdString());
+    SCOPED_TRACE(e.control->Name());
     EXPECT_EQ(Name(e.control), e.name);
     if (e.described.isEmpty())
       EXPECT_EQ(Description(e.control), "");
@@ -59,10 +67,11 @@ TEST_F(Accessibility, EveryControlHasAJapaneseNameAndSaysWhatItDoes) {
       EXPECT_TRUE(Description(e.control).contains(e.described))
           << Description(e.control).toStdString();
   }
-  EXPECT_EQ(Name(form->PopupMenuPlane), "座標平面のメニュー");
-  EXPECT_EQ(Name(form), form->windowTitle());
+  EXPECT_EQ(Name(&QtMenuOf(*form->PopupMenuPlane)), "座標平面のメニュー");
+  QWidget& window = QtWidgetOf(*form);
+  EXPECT_EQ(Name(&window), window.windowTitle());
   // Nothing in the window is left for a screen reader to call by its class.
-  for (QWidget* widget : form->findChildren<QWidget*>())
+  for (QWidget* widget : window.findChildren<QWidget*>())
     EXPECT_FALSE(Name(widget).isEmpty()) << widget->metaObject()->className();
 }
 

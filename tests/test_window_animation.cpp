@@ -3,9 +3,13 @@
 
 #include <QPaintEvent>
 #include <QRegion>
+#include <QString>
+#include <QTest>
+#include <QWidget>
 #include <cmath>
 #include <map>
 
+#include "platform/qt/qt_widget_set.h"
 #include "tests/window_fixture.h"
 #include "window/signed_square.h"
 
@@ -155,23 +159,27 @@ class PaintWatch : public QObject {
 
 TEST_F(Animation, ATickRepaintsOnlyThePlaneAndTheEditWhoseTextChanged) {
   ShowActive();
-  PaintWatch watch(*form);
+  const QWidget* planeWidget = &QtWidgetOf(*plane);
+  const QWidget* editA = &QtWidgetOf(*form->EditAF);
+  const QWidget* panelF = &QtWidgetOf(*form->PanelFX);
+  PaintWatch watch(QtWidgetOf(*form));
   form->EditAFDblClick(form->EditAF);
   form->Timer->SetEnabled(false);  // ticks come from here
   // The edits now show two decimals.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return watch.painted.count(form->EditCF) != 0; }));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return watch.painted.count(&QtWidgetOf(*form->EditCF)) != 0; }));
 
   watch.painted.clear();
   form->TimerTimer(form->Timer);
   ASSERT_EQ(form->EditAF->Text(), " 1.05");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return watch.painted.count(plane) != 0; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return watch.painted.count(planeWidget) != 0; }));
   // The plane covers what is beneath it, and only a's edit changed its text:
   // the panel under that edit is painted in the edit's rectangle alone.
-  EXPECT_EQ(watch.painted[plane], QRegion(plane->rect()));
-  EXPECT_EQ(watch.painted[form->EditAF], QRegion(form->EditAF->rect()));
-  EXPECT_TRUE((watch.painted[form->PanelFX] - form->EditAF->geometry()).isEmpty());
+  EXPECT_EQ(watch.painted[planeWidget], QRegion(planeWidget->rect()));
+  EXPECT_EQ(watch.painted[editA], QRegion(editA->rect()));
+  EXPECT_TRUE((watch.painted[panelF] - editA->geometry()).isEmpty());
   for (const auto& [widget, region] : watch.painted)
-    EXPECT_TRUE(widget == plane || widget == form->EditAF || widget == form->PanelFX)
+    EXPECT_TRUE(widget == planeWidget || widget == editA || widget == panelF)
         << widget->objectName().toStdString() << " painted on a tick";
   EXPECT_TRUE(reports.empty());
 }
@@ -226,7 +234,7 @@ TEST_F(Animation, ClosingTheWindowWhileRunningEndsCleanly) {
   DoubleClick(form->EditAF);
   QTest::qWait(50);
   Click(form->ButtonClose);
-  EXPECT_FALSE(form->isVisible());
+  EXPECT_FALSE(QtWidgetOf(*form).isVisible());
   QTest::qWait(50);
   EXPECT_TRUE(reports.empty());
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -13,16 +14,18 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTimer>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/core/file_write_error.h"
+#include "platform/qt/qt_widget_set.h"
 #include "tests/gif_player.h"
 #include "tests/window_fixture.h"
-#include "widgets/picture_file.h"
 #include "window/animation_recording.h"
 
 namespace {
@@ -91,9 +94,13 @@ class Export : public MainWindow {
 
   fs::path Pictures() const { return home.Path() / "Pictures"; }
 
-  // Right-clicks the plane and returns the menu that opens.
+  QWidget& Window() const { return QtWidgetOf(*form); }
+
+  // Right-clicks the plane, through the window as the user does, and
+  // returns the menu that opens.
   QMenu* OpenMenu(QPoint at = {100, 100}) {
-    QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, InWindow(plane, at));
+    QTest::mouseClick(Window().windowHandle(), Qt::RightButton, {},
+                      QtWidgetOf(*plane).mapTo(&Window(), at));
     return qobject_cast<QMenu*>(QApplication::activePopupWidget());
   }
   // Chooses an item of the plane's menu by its access key, as a user does;
@@ -109,7 +116,7 @@ class Export : public MainWindow {
     dialog.selectFile(QString::fromStdString(file.string()));
     dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
   }
-  static QProgressDialog* Progress(QWidget* form) { return form->findChild<QProgressDialog*>(); }
+  QProgressDialog* Progress() const { return Window().findChild<QProgressDialog*>(); }
 
   gif_player::TempFolder home;
 
@@ -124,7 +131,8 @@ TEST_F(Export, RightClickOnThePlaneOpensTheMenuWhereThePointerIs) {
   for (const QAction* action : menu->actions()) texts << action->text();
   EXPECT_EQ(texts,
             QStringList({"画像をコピー(&C)", "画像を保存(&S)...", "アニメーションを保存(&A)..."}));
-  EXPECT_EQ(menu->pos(), plane->mapToGlobal(QPoint(120, 80)));
+  EXPECT_EQ(menu, &QtMenuOf(*form->PopupMenuPlane));
+  EXPECT_EQ(menu->pos(), QtWidgetOf(*plane).mapToGlobal(QPoint(120, 80)));
   QTest::keyClick(menu, Qt::Key_Escape);
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
   EXPECT_TRUE(reports.empty());
@@ -171,7 +179,7 @@ TEST_F(Export, CancellingTheSaveDialogWritesNothing) {
     Choose(item);
     EXPECT_TRUE(save.Shown()) << item;
   }
-  EXPECT_EQ(Progress(form), nullptr);
+  EXPECT_EQ(Progress(), nullptr);
   QCoreApplication::processEvents();
   EXPECT_TRUE(fs::is_empty(Pictures()));
   EXPECT_TRUE(reports.empty());
@@ -192,7 +200,7 @@ TEST_F(Export, APictureThatCannotBeWrittenIsAFileWriteErrorAndNoFile) {
 // edits show, a slice at a time.
 TEST_F(Export, SavingTheAnimationRecordsOneCycleFromTheEditsWhileTheWindowGoesOn) {
   TypeCoefficients("1", "1", "1");
-  DoubleClick(form->EditBF, {10, 10});
+  DoubleClick(form->EditBF, 10, 10);
   ASSERT_TRUE(form->Timer->Enabled());
   ASSERT_EQ(plane->AnimIndex, 2);
   // The ticks pause while Save is chosen, so the test knows what the edit
@@ -208,11 +216,11 @@ TEST_F(Export, SavingTheAnimationRecordsOneCycleFromTheEditsWhileTheWindowGoesOn
   Choose('A');
   form->Timer->SetEnabled(true);
   const fs::path target = Pictures() / "zahyou.gif";
-  ASSERT_NE(Progress(form), nullptr);
-  EXPECT_EQ(Progress(form)->labelText().toStdString(), "アニメーションを保存しています");
-  EXPECT_EQ(EnglishWords(*Progress(form)), "");
-  EXPECT_TRUE(Progress(form)->findChild<QPushButton*>()->text().contains("キャンセル"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return Progress(form) == nullptr; }, 20000));
+  ASSERT_NE(Progress(), nullptr);
+  EXPECT_EQ(Progress()->labelText().toStdString(), "アニメーションを保存しています");
+  EXPECT_EQ(EnglishWords(*Progress()), "");
+  EXPECT_TRUE(Progress()->findChild<QPushButton*>()->text().contains("キャンセル"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Progress() == nullptr; }, 20000));
   EXPECT_TRUE(form->Timer->Enabled());
   EXPECT_NE(form->EditBF->Text(), showsAtStart) << "the window's animation stood still";
   EXPECT_TRUE(reports.empty());
@@ -233,12 +241,12 @@ TEST_F(Export, CancelLeavesNoFileAndTheWindowAsItWas) {
   const WindowState before = State();
   WhenModal<QFileDialog> save([&](QFileDialog& dialog) { SaveAs(dialog, Pictures() / "a.gif"); });
   Choose('A');
-  QProgressDialog* progress = Progress(form);
+  QProgressDialog* progress = Progress();
   ASSERT_NE(progress, nullptr);
   QCoreApplication::processEvents();  // a slice or two
   ASSERT_LT(progress->value(), progress->maximum());
   QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return Progress(form) == nullptr; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Progress() == nullptr; }, 5000));
   EXPECT_TRUE(fs::is_empty(Pictures()));
   EXPECT_EQ(State(), before);
   EXPECT_TRUE(reports.empty());
@@ -251,7 +259,7 @@ TEST_F(Export, AFrameThatFailsIsReportedOnceAndLeavesNoFile) {
   plane->AnimIndex = 3;
   WhenModal<QFileDialog> save([&](QFileDialog& dialog) { SaveAs(dialog, Pictures() / "a.gif"); });
   Choose('A');
-  ASSERT_TRUE(QTest::qWaitFor([&] { return Progress(form) == nullptr; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Progress() == nullptr; }, 5000));
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_NE(reports[0].find((Pictures() / "a.gif").string()), std::string::npos) << reports[0];
   EXPECT_TRUE(fs::is_empty(Pictures()));

@@ -4,16 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
 #include <string>
 #include <vector>
 
+#include "platform/qt/qt_widget_set.h"
 #include "tests/window_fixture.h"
 
 namespace {
@@ -55,7 +58,10 @@ using QtsOwnTexts = MainWindow;
 
 TEST_F(QtsOwnTexts, AnEditsContextMenuIsJapanese) {
   ShowActive();
-  QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, InWindow(form->EditBF, {10, 10}));
+  // Through the window, as the user's right-click comes.
+  QWidget& window = QtWidgetOf(*form);
+  QTest::mouseClick(window.windowHandle(), Qt::RightButton, {},
+                    QtWidgetOf(*form->EditBF).mapTo(&window, QPoint(10, 10)));
   auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
   ASSERT_NE(menu, nullptr) << "no context menu";
   QStringList texts;

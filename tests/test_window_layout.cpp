@@ -4,11 +4,13 @@
 
 #include <QApplication>
 #include <QTest>
-#include <functional>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "plane/zahyoukei2.h"
-#include "widgets/application.h"
+#include "platform/components/application.h"
+#include "platform/qt/qt_widget_set.h"
 #include "window/form_zahyou.h"
 
 namespace {
@@ -18,16 +20,20 @@ class WindowLayout : public ::testing::Test {
   WindowLayout() {
     application.SetErrorHook([this](const std::string& message) { reports.push_back(message); });
     form = &application.CreateForm<TFormZahyou>();
-    plane = dynamic_cast<TZahyoukei2*>(form->findChild<TImage*>());
+    plane = dynamic_cast<TZahyoukei2*>(form->FindComponent("Plane"));
   }
+
+  // The real Qt window and the widget that shows a control.
+  QWidget& Window() const { return QtWidgetOf(*form); }
+  static QWidget& Widget(const TControl* control) { return QtWidgetOf(*control); }
 
   void ShowActive() {
     form->Show();
-    QApplication::setActiveWindow(form);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    QApplication::setActiveWindow(&Window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
   }
   void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(form->windowHandle(), key, modifiers);
+    QTest::keyClick(Window().windowHandle(), key, modifiers);
   }
 
   int argc = 0;
@@ -39,11 +45,11 @@ class WindowLayout : public ::testing::Test {
 
 TEST_F(WindowLayout, StartsAtTheDesignSizeWithThePlaneBetweenTheBars) {
   ASSERT_NE(plane, nullptr);
-  EXPECT_EQ(form->windowTitle(), "　２次関数およびその逆数と平方根のグラフ");
-  EXPECT_EQ(form->size(), QSize(854, 602));
+  EXPECT_EQ(Window().windowTitle(), "　２次関数およびその逆数と平方根のグラフ");
+  EXPECT_EQ(Window().size(), QSize(854, 602));
 
   struct Placed {
-    const QWidget* control;
+    const TControl* control;
     QRect bounds;  // in the parent's coordinates
   };
   const Placed placed[] = {
@@ -56,7 +62,7 @@ TEST_F(WindowLayout, StartsAtTheDesignSizeWithThePlaneBetweenTheBars) {
       {form->LabelHXLine, {136, 11, 64, 1}}, {plane, {0, 41, 854, 520}},
   };
   for (const Placed& p : placed)
-    EXPECT_EQ(p.control->geometry(), p.bounds) << p.control->objectName().toStdString();
+    EXPECT_EQ(Widget(p.control).geometry(), p.bounds) << p.control->Name();
 
   // The first drawing made the bitmap at the plane's size, centred on it.
   EXPECT_EQ(plane->Picture().Width(), 854);
@@ -78,7 +84,7 @@ TEST_F(WindowLayout, StartsAtTheDesignSizeWithThePlaneBetweenTheBars) {
 
 TEST_F(WindowLayout, ShowsItsColoursWhereTheyBelong) {
   ShowActive();
-  const QImage shot = form->grab().toImage();
+  const QImage shot = Window().grab().toImage();
   struct Pixel {
     QPoint at;  // in the window
     QColor colour;
@@ -97,7 +103,7 @@ TEST_F(WindowLayout, ShowsItsColoursWhereTheyBelong) {
 
 TEST_F(WindowLayout, EnterAtStartRunsExecuteFromTheFirstFocusedButton) {
   ShowActive();
-  EXPECT_EQ(QApplication::focusWidget(), form->ButtonJikkou);
+  EXPECT_EQ(QApplication::focusWidget(), &Widget(form->ButtonJikkou));
   Key(Qt::Key_Return);
   for (int i = 1; i <= 3; ++i) EXPECT_EQ(plane->Coef[i], 1.0) << i;
   EXPECT_EQ(form->EditAF->Text(), " 1.00");
@@ -110,7 +116,7 @@ TEST_F(WindowLayout, AltSAtStartDoesNothingSinceStopIsDisabled) {
   ShowActive();
   Key(Qt::Key_S, Qt::AltModifier);
   EXPECT_EQ(stops, 0);
-  EXPECT_EQ(QApplication::focusWidget(), form->ButtonJikkou);
+  EXPECT_EQ(QApplication::focusWidget(), &Widget(form->ButtonJikkou));
   // The same key reaches Stop once it is enabled.
   form->ButtonStop->SetEnabled(true);
   Key(Qt::Key_S, Qt::AltModifier);
@@ -119,10 +125,10 @@ TEST_F(WindowLayout, AltSAtStartDoesNothingSinceStopIsDisabled) {
 
 TEST_F(WindowLayout, ResizingMovesTheBarsButLeavesThePlotWhereItWas) {
   ShowActive();
-  form->resize(1000, 700);
-  EXPECT_EQ(form->PanelMain->geometry(), QRect(0, 659, 1000, 41));
-  EXPECT_EQ(form->PanelHX->geometry(), QRect(621, 1, 378, 39));
-  EXPECT_EQ(plane->geometry(), QRect(0, 41, 1000, 618));
+  Window().resize(1000, 700);
+  EXPECT_EQ(Widget(form->PanelMain).geometry(), QRect(0, 659, 1000, 41));
+  EXPECT_EQ(Widget(form->PanelHX).geometry(), QRect(621, 1, 378, 39));
+  EXPECT_EQ(Widget(plane).geometry(), QRect(0, 41, 1000, 618));
   EXPECT_EQ(plane->Picture().Width(), 854);
   EXPECT_EQ(plane->Picture().Height(), 520);
   EXPECT_EQ(plane->OriginX, 427);
@@ -131,8 +137,8 @@ TEST_F(WindowLayout, ResizingMovesTheBarsButLeavesThePlotWhereItWas) {
 
 TEST_F(WindowLayout, WhereThePlaneOutgrowsItsBitmapTheWindowsColourShows) {
   ShowActive();
-  form->resize(1000, 700);
-  const QImage shot = form->grab().toImage();
+  Window().resize(1000, 700);
+  const QImage shot = Window().grab().toImage();
   const auto colour = [&](int x, int y) { return shot.pixelColor(x, y).name().toStdString(); };
   // Window points right of and below the 854 x 520 bitmap, in clBtnFace.
   EXPECT_EQ(colour(900, 300), "#f0f0f0");
@@ -143,31 +149,46 @@ TEST_F(WindowLayout, WhereThePlaneOutgrowsItsBitmapTheWindowsColourShows) {
 TEST_F(WindowLayout, APlaneOfOddSizeGetsItsOriginByTruncatedHalves) {
   form->SetClientSize(855, 603);
   form->CreatePlane();
-  const auto* odd = dynamic_cast<TZahyoukei2*>(form->findChildren<TImage*>().last());
+  // The new plane is the form's newest control.
+  const auto* odd = dynamic_cast<TZahyoukei2*>(form->Controls().back());
+  ASSERT_NE(odd, nullptr);
   ASSERT_NE(odd, plane);
-  EXPECT_EQ(odd->size(), QSize(855, 521));
+  EXPECT_EQ(Widget(odd).size(), QSize(855, 521));
   EXPECT_EQ(odd->OriginX, 427);
   EXPECT_EQ(odd->OriginY, 260);
 }
 
-TEST_F(WindowLayout, CloseButtonAndAltXCloseTheWindow) {
-  struct Case {
-    const char* what;
-    std::function<void()> close;
-  };
-  const Case cases[] = {
-      {"Close button",
-       [this] {
-         QTest::mouseClick(form->ButtonClose, Qt::LeftButton, {}, {20, 12});
-       }},
-      {"Alt+X", [this] { Key(Qt::Key_X, Qt::AltModifier); }},
-  };
-  for (const Case& c : cases) {
-    ShowActive();
-    ASSERT_TRUE(form->isVisible());
-    c.close();
-    EXPECT_FALSE(form->isVisible()) << c.what;
-  }
+// The ways the user closes the window. Closing the main window ends the
+// program, which takes no events after that: each way gets a window of its
+// own.
+struct Closing {
+  const char* name;
+  void (*close)(QWidget& window, const TFormZahyou& form);
+  friend void PrintTo(const Closing& closing, std::ostream* out) { *out << closing.name; }
+};
+const Closing kClosings[] = {
+    {"CloseButton",
+     [](QWidget& /*window*/, const TFormZahyou& form) {
+       QTest::mouseClick(&QtWidgetOf(*form.ButtonClose), Qt::LeftButton, {}, {20, 12});
+     }},
+    {"AltX",
+     [](QWidget& window, const TFormZahyou& /*form*/) {
+       QTest::keyClick(window.windowHandle(), Qt::Key_X, Qt::AltModifier);
+     }},
+};
+
+class WindowClosing : public WindowLayout, public ::testing::WithParamInterface<Closing> {};
+
+TEST_P(WindowClosing, CloseButtonAndAltXCloseTheWindow) {
+  ShowActive();
+  ASSERT_TRUE(Window().isVisible());
+  GetParam().close(Window(), *form);
+  EXPECT_FALSE(Window().isVisible()) << GetParam().name;
 }
+
+INSTANTIATE_TEST_SUITE_P(WindowLayout, WindowClosing, ::testing::ValuesIn(kClosings),
+                         [](const ::testing::TestParamInfo<Closing>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/common/locale_numbers.h"
+#include "platform/components/locale_numbers.h"
 #include "tests/window_fixture.h"
 
 #if defined(__SANITIZE_ADDRESS__)

@@ -1,6 +1,10 @@
 // The function panels as switches for their curves.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
+
+#include "platform/qt/qt_widget_set.h"
 #include "tests/window_fixture.h"
 
 namespace {
@@ -52,7 +56,7 @@ TEST_F(Toggles, ADoubleClickTogglesOnceAndClicksOnChildrenDoNot) {
   DoubleClick(form->PanelGX);
   EXPECT_TRUE(plane->Hidden[2]);
   Click(form->EditAF);
-  Click(form->LabelFX2, {2, 2});
+  Click(form->LabelFX2, 2, 2);
   EXPECT_FALSE(plane->Hidden[1]);
 }
 
@@ -88,16 +92,17 @@ TEST_F(Toggles, AltWithTheCurvesNumberTogglesItAsAClickOnItsPanelDoes) {
       {Qt::Key_3, form->PanelHX, clLime},
   };
   const auto key = [this](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::AltModifier) {
-    QTest::keyClick(form->windowHandle(), k, modifiers);
+    QTest::keyClick(QtWidgetOf(*form).windowHandle(), k, modifiers);
   };
   ShowActive();
   // Wherever the focus is: on the first button, or typing in an edit. Alt+G
   // repaints without moving it.
-  for (QWidget* focused :
-       {static_cast<QWidget*>(form->ButtonJikkou), static_cast<QWidget*>(form->EditBF)}) {
+  for (const TControl* control :
+       {static_cast<TControl*>(form->ButtonJikkou), static_cast<TControl*>(form->EditBF)}) {
+    QWidget* focused = &QtWidgetOf(*control);
     focused->setFocus();
     for (const Case& c : cases) {
-      SCOPED_TRACE(c.panel->Name() + " from " + focused->objectName().toStdString());
+      SCOPED_TRACE(c.panel->Name() + " from " + control->Name());
       key(c.key);
       for (int t = 1; t <= 3; ++t) EXPECT_EQ(plane->Hidden[t], t == c.panel->Tag);
       EXPECT_EQ(c.panel->FontColor(), clSilver);

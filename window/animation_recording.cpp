@@ -31,7 +31,10 @@ int TAnimationRecording::CycleTicks(double start) {
 TAnimationRecording::TAnimationRecording(const TZahyoukei2& shown,
                                          const std::array<double, 3>& coefficients, int index,
                                          const std::filesystem::path& target)
-    : plane_(TOffScreen{}), index_(index), ticks_(0), gif_(target, shown.Width(), shown.Height(), kPalette, 2 * kTickMs) {
+    : plane_(TOffScreen{}),
+      index_(index),
+      ticks_(0),
+      gif_(target, shown.Width(), shown.Height(), kPalette, 2 * kTickMs) {
   plane_.resize(shown.Width(), shown.Height());
   plane_.SetOrigin(shown.OriginX, shown.OriginY, shown.Scale);
   for (int i = 1; i <= 3; ++i) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/components/component.h"
 #include "platform/components/button.h"
+#include "platform/components/component.h"
 #include "platform/components/edit.h"
 #include "platform/components/form.h"
 #include "platform/components/label.h"

@@ -7,8 +7,8 @@
 
 // Everything that can send an event: every control, the timer, menus and
 // their items. A component owns the components made inside it and frees
-// them, newest first, with itself; one freed before its owner leaves it. A handler shared by several senders
-// tells them apart by Tag, and may dynamic_cast the sender to its kind.
+// them, newest first, with itself; one freed before its owner leaves it. A handler shared by
+// several senders tells them apart by Tag, and may dynamic_cast the sender to its kind.
 class TComponent {
  public:
   TComponent() = default;

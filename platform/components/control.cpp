@@ -7,7 +7,8 @@
 #include "platform/components/popup_menu.h"
 
 TControl::TControl(TControl* parent, TPeerKind kind)
-    : TControl(parent, WidgetSet().CreatePeer(*this, kind, parent ? parent->peer_.get() : nullptr)) {}
+    : TControl(parent,
+               WidgetSet().CreatePeer(*this, kind, parent ? parent->peer_.get() : nullptr)) {}
 
 TControl::TControl(TControl* parent, std::unique_ptr<TControlPeer> peer)
     : parent_(parent), peer_(std::move(peer)) {

@@ -95,8 +95,7 @@ class Builder {
   // Only the name matters: where a menu shows is up to the control that
   // opens it.
   void MakePopupMenu(const TControlDescription& row, TWinControl& parent) {
-    Require(row.Caption.empty() && !row.OnClick && !row.OnDblClick && !row.OnTimer &&
-                !row.TabOrder,
+    Require(row.Caption.empty() && !row.OnClick && !row.OnDblClick && !row.OnTimer && !row.TabOrder,
             row, "a popup menu only has names and its items");
     auto* menu = new TPopupMenu(&parent);  // owned by its parent
     menu->SetName(row.Name);

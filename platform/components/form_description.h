@@ -50,7 +50,7 @@ struct TControlDescription {
   std::string Name{};  // the control's name, its element id on the web
   TControlKind Kind = TControlKind::Panel;
   TFieldBinding Field{};  // the form's field for it; none: found by name
-  std::string Parent{};  // a control declared earlier; empty for the form
+  std::string Parent{};   // a control declared earlier; empty for the form
   TBounds Bounds{};
   TAlign Align = TAlign::alNone;
   std::string Caption{};                        // or an edit's text, a menu item's
@@ -60,7 +60,7 @@ struct TControlDescription {
   int Tag = 0;
   std::optional<int> TabOrder{};  // position among the parent's children
   bool Enabled = true;
-  int Interval = 0;          // a timer's, in milliseconds
+  int Interval = 0;               // a timer's, in milliseconds
   THandler OnClick = nullptr;     // panels, buttons and menu items
   THandler OnDblClick = nullptr;  // edits
   THandler OnTimer = nullptr;     // timers

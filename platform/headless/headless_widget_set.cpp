@@ -86,7 +86,7 @@ void THeadlessPeer::ShowPicture(const TBitmap& bitmap) {
 }
 
 std::unique_ptr<TControlPeer> THeadlessWidgetSet::CreatePeer(TControl& control, TPeerKind kind,
-                                                            TControlPeer* /*parent*/) {
+                                                             TControlPeer* /*parent*/) {
   // Removes itself from the lists when the component frees it.
   struct Peer final : THeadlessPeer {
     using THeadlessPeer::THeadlessPeer;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <optional>
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -81,8 +81,8 @@ class THeadlessWidgetSet final : public TWidgetSet {
   std::string DecimalSeparator() override { return Separator; }
   void CopyToClipboard(const TBitmap& picture) override;
   void SavePicture(TForm& owner, const TBitmap& picture, const std::string& defaultName) override;
-  std::optional<std::filesystem::path> ExecuteSaveDialog(TForm& owner,
-                                                         const TSaveDialogOptions& options) override;
+  std::optional<std::filesystem::path> ExecuteSaveDialog(
+      TForm& owner, const TSaveDialogOptions& options) override;
   void StartProgress(TForm& owner, TProgress progress) override;
 
   // Shows every picture drawn since the last time, as a handler's return
