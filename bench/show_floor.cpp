@@ -9,21 +9,22 @@
 //                         as a tick repaints it, with no edits to update
 #include <QApplication>
 #include <QTimer>
-#include <QWidget>
 #include <cstring>
 
 #include "plane/zahyoukei2.h"
+#include "platform/components/form.h"
+#include "platform/qt/qt_widget_set.h"
 #include "window/animation_step.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const bool redraw = argc > 1 && std::strcmp(argv[1], "--redraw") == 0;
 
-  QWidget window;
-  window.setWindowTitle(QStringLiteral("show floor"));
-  window.resize(854, 602);
+  TForm window;
+  window.SetCaption("show floor");
+  window.SetClientSize(854, 602);
   auto* plane = new TZahyoukei2(&window);  // owned by the window
-  plane->setGeometry(0, 41, 854, 520);
+  plane->SetBounds(0, 41, 854, 520);
   plane->SetOrigin(427, 260, 50);
   plane->Coef[1] = plane->Coef[2] = plane->Coef[3] = 1;
   plane->AnimIndex = 1;
@@ -39,10 +40,10 @@ int main(int argc, char** argv) {
       plane->AnimStep = next.Step;
       plane->Redraw();
     } else {
-      plane->update();
+      QtWidgetOf(*plane).update();
     }
   });
   tick.start(16);
-  window.show();
+  window.Show();
   return app.exec();
 }
