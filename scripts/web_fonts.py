@@ -47,6 +47,8 @@ COPYRIGHT_FILES = [
 TEXT_SOURCES = [
     ("window", "*.cpp"),
     ("window", "*.h"),
+    ("platform/components", "*.cpp"),
+    ("platform/components", "*.h"),
     ("platform/web", "**/*.cpp"),
     ("platform/web", "**/*.h"),
     ("platform/web", "**/*.js"),
@@ -56,6 +58,9 @@ TEXT_SOURCES = [
     ("app/web", "*.js"),
 ]
 
+# Texts only screen readers get, never drawn: the plane told in words.
+NOT_SHOWN = {"window/graph_description.cpp", "window/graph_description.h",
+             "window/graph_facts.cpp", "window/graph_facts.h"}
 ESCAPE = re.compile(r"\\u([0-9A-Fa-f]{4})|\\U([0-9A-Fa-f]{8})")
 
 
@@ -64,7 +69,8 @@ def source_files(root):
     for folder, pattern in TEXT_SOURCES:
         base = root / folder
         if base.is_dir():
-            files.update(p for p in base.glob(pattern) if p.is_file())
+            files.update(p for p in base.glob(pattern)
+                         if p.is_file() and p.relative_to(root).as_posix() not in NOT_SHOWN)
     return sorted(files)
 
 

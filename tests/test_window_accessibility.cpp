@@ -91,36 +91,24 @@ TEST_F(Accessibility, AHiddenCurvesPanelSaysSoUntilItIsShownAgain) {
   EXPECT_TRUE(Description(form->PanelFX).contains("切り替えます"));
 }
 
-TEST_F(Accessibility, ThePlaneDescribesTheCurvesOfItsLastRepaint) {
-  const QString f = QStringLiteral("青の曲線ｆ(ｘ)");
-  const QString g = QStringLiteral("赤の曲線ｇ(ｘ)＝１／ｆ(ｘ)");
-  const QString h = QStringLiteral("緑の曲線ｈ(ｘ)＝±√ｆ(ｘ)");
-  const QString gridOnly = QStringLiteral("１目盛り１の格子と座標軸だけが描かれています。");
+// The plane's words reach a screen reader through Qt's accessibility
+// interface. (Qt sends the description-changed event itself, to a listening
+// screen reader; the offscreen platform has none, so no event is seen here.)
+TEST_F(Accessibility, ThePlanesWordsReachScreenReadersThroughQtsInterface) {
+  const auto saidByQt = [&] { return Description(plane).toStdString(); };
   ShowActive();
-  Click(form->ButtonJikkou);
-  EXPECT_EQ(Description(plane), QStringLiteral("１目盛り１の格子と座標軸、") + f + "、" + g + "、" +
-                                    h + QStringLiteral("が描かれています。"));
-
-  Click(form->PanelGX);
-  EXPECT_TRUE(Description(plane).contains(g));  // not repainted yet
-  Click(form->ButtonJikkou);
-  EXPECT_FALSE(Description(plane).contains(g));
-  EXPECT_TRUE(Description(plane).contains(f));
-  EXPECT_TRUE(Description(plane).contains(h));
-
-  Click(form->PanelFX);
-  Click(form->PanelHX);
-  Click(form->ButtonJikkou);
-  EXPECT_EQ(Description(plane), gridOnly);
-
-  // An animation tick repaints, and describes, the same way.
-  DoubleClick(form->EditAF);
-  Click(form->PanelGX);
-  form->TimerTimer(form->Timer);
-  EXPECT_TRUE(Description(plane).contains(g));
-  EXPECT_FALSE(Description(plane).contains(f));
-  Click(form->ButtonStop);
   EXPECT_EQ(Name(plane), "座標平面");
+  EXPECT_EQ(saidByQt(), "１目盛り１の格子と座標軸だけが描かれています。");
+
+  Click(form->ButtonJikkou);
+  EXPECT_EQ(saidByQt(), plane->AccessibleDescription());
+  EXPECT_TRUE(Description(plane).contains(QStringLiteral("青の曲線ｆ(ｘ)は下に凸の放物線")));
+
+  DoubleClick(form->EditAF);
+  EXPECT_TRUE(Description(plane).contains(QStringLiteral("係数ａが")));
+  Click(form->ButtonStop);
+  EXPECT_EQ(saidByQt(), plane->AccessibleDescription());
+  EXPECT_TRUE(Description(plane).contains(QStringLiteral("頂点は")));
   EXPECT_TRUE(reports.empty());
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include "platform/components/button.h"
+
 #include "platform/components/component.h"
 #include "platform/components/edit.h"
 #include "platform/components/form.h"
@@ -9,6 +11,7 @@
 #include "platform/components/panel.h"
 #include "platform/components/popup_menu.h"
 #include "platform/components/timer.h"
+#include "window/graph_description.h"
 
 class TZahyoukei2;
 
@@ -57,11 +60,21 @@ class TFormZahyou : public TForm {
   void CreatePlane();
 
  private:
+  // Repaints the plane and keeps what the picture now shows; a repaint that
+  // fails marks the picture incomplete, and its error goes on.
+  void RedrawPlane();
+
   // Accessible texts that follow the state (form_zahyou_accessibility.cpp):
-  // a hidden curve's panel says so, and the plane tells which curves it
-  // shows, none until curvesDrawn.
+  // a hidden curve's panel says so; the plane tells in words what its last
+  // complete picture shows (the grid alone before the first repaint), and
+  // whether the picture after it was left incomplete. While the animation
+  // runs it says which coefficient is changing instead, so a screen reader
+  // is not told something new on every tick.
   void NamePanels();
-  void DescribePlane(bool curvesDrawn);
+  void DescribePlane();
+  void DescribeAnimation();
 
   TZahyoukei2* Plane = nullptr;
+  std::optional<TGraphState> drawnGraph_;  // what the last complete picture shows
+  bool pictureComplete_ = true;
 };

@@ -1,10 +1,11 @@
 // The accessible texts that change while the program runs; the fixed ones
 // are in the layout table. The controls pass a text on to assistive
-// technology only when it really changes, so an animation tick that shows the
-// same curves says nothing new.
+// technology only when it really changes.
+#include <array>
 #include <string>
 
 #include "plane/zahyoukei2.h"
+#include "platform/components/locale_numbers.h"
 #include "window/form_zahyou.h"
 #include "window/form_zahyou_layout.h"
 
@@ -16,13 +17,6 @@ std::string LayoutName(const TControl& control) {
   return {};
 }
 
-// In Tag order: f, g, h.
-const std::string kCurveNames[] = {
-    "青の曲線ｆ(ｘ)",
-    "赤の曲線ｇ(ｘ)＝１／ｆ(ｘ)",
-    "緑の曲線ｈ(ｘ)＝±√ｆ(ｘ)",
-};
-
 }  // namespace
 
 void TFormZahyou::NamePanels() {
@@ -32,13 +26,19 @@ void TFormZahyou::NamePanels() {
   }
 }
 
-void TFormZahyou::DescribePlane(bool curvesDrawn) {
-  std::string shown;
-  if (curvesDrawn)
-    for (int t = 1; t <= 3; ++t)
-      if (!Plane->Hidden[t]) shown += "、" + kCurveNames[t - 1];
-  const std::string grid = "１目盛り１の格子と座標軸";
+void TFormZahyou::DescribePlane() {
   Plane->SetAccessibleName("座標平面");
-  Plane->SetAccessibleDescription(shown.empty() ? grid + "だけが描かれています。"
-                                                : grid + shown + "が描かれています。");
+  std::string text = drawnGraph_ ? DescribeGraph(*drawnGraph_, locale_numbers::DecimalSeparator())
+                                 : "１目盛り１の格子と座標軸だけが描かれています。";
+  if (!pictureComplete_)
+    text += "ただし、その後の描画はエラーで途中で止まったため、いまの画面の絵は不完全です。";
+  Plane->SetAccessibleDescription(text);
+}
+
+void TFormZahyou::DescribeAnimation() {
+  static const std::array<std::string, 3> kLetters = {"ａ", "ｂ", "ｃ"};
+  const std::string& letter = kLetters.at(Plane->AnimIndex - 1);
+  Plane->SetAccessibleDescription("係数" + letter +
+                                  "が－５から＋５の間で自動的に変化しています。"
+                                  "停止すると、そのときのグラフを説明します。");
 }

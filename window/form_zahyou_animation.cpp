@@ -13,6 +13,7 @@ void TFormZahyou::EditAFDblClick(TComponent* Sender) {
   ShowCoefficients();
   ButtonStop->SetEnabled(true);
   Timer->SetEnabled(true);
+  DescribeAnimation();
 }
 
 void TFormZahyou::TimerTimer(TComponent* /*Sender*/) {
@@ -23,12 +24,12 @@ void TFormZahyou::TimerTimer(TComponent* /*Sender*/) {
   Plane->Coef[i] = next.Coefficient;
   Plane->AnimStep = next.Step;
   ShowCoefficients();
-  Plane->Redraw();
-  DescribePlane(/*curvesDrawn=*/true);
+  RedrawPlane();
 }
 
 void TFormZahyou::ButtonStopClick(TComponent* /*Sender*/) {
   Timer->SetEnabled(false);
   ButtonStop->SetEnabled(false);
   ButtonJikkou->SetEnabled(true);
+  DescribePlane();
 }

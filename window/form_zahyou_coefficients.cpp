@@ -22,6 +22,25 @@ void TFormZahyou::ShowCoefficients() {
 void TFormZahyou::ButtonJikkouClick(TComponent* /*Sender*/) {
   ReadCoefficients();
   ShowCoefficients();
+  try {
+    RedrawPlane();
+  } catch (...) {
+    DescribePlane();  // the last complete picture, and that this one is not
+    throw;
+  }
+  DescribePlane();
+}
+
+void TFormZahyou::RedrawPlane() {
+  pictureComplete_ = false;
   Plane->Redraw();
-  DescribePlane(/*curvesDrawn=*/true);
+  pictureComplete_ = true;
+  drawnGraph_ = TGraphState{.A = Plane->Coef[1],
+                            .B = Plane->Coef[2],
+                            .C = Plane->Coef[3],
+                            .Hidden = {Plane->Hidden[1], Plane->Hidden[2], Plane->Hidden[3]},
+                            .XMin = Plane->XMin,
+                            .XMax = Plane->XMax,
+                            .YMin = Plane->YMin,
+                            .YMax = Plane->YMax};
 }

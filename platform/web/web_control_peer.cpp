@@ -169,6 +169,12 @@ TWebControlPeer::TWebControlPeer(TControl& control, TPeerKind kind, TWebControlP
       // Empty until there is a bitmap to show.
       zw_set_attribute(element_, "width", "0");
       zw_set_attribute(element_, "height", "0");
+      // A picture's new description is read out once it is set (after a
+      // repaint the user asked for), politely, after what is being read.
+      liveElement_ = zw_create("div", parent ? parent->element_ : 0);
+      zw_set_class(liveElement_, "zw-live");
+      zw_set_attribute(liveElement_, "role", "status");
+      zw_set_attribute(liveElement_, "aria-live", "polite");
       break;
   }
 }
@@ -177,6 +183,7 @@ TWebControlPeer::~TWebControlPeer() {
   if (pending_) std::erase(PendingPictures(), this);
   ByElement()[static_cast<std::size_t>(element_)] = nullptr;
   if (captionElement_ != 0) zw_destroy(captionElement_);
+  if (liveElement_ != 0) zw_destroy(liveElement_);
   zw_destroy(element_);
 }
 
@@ -273,6 +280,7 @@ void TWebControlPeer::SetAccessibleName(const std::string& name) {
 
 void TWebControlPeer::SetAccessibleDescription(const std::string& description) {
   zw_set_attribute(element_, "aria-description", description.c_str());
+  if (liveElement_ != 0) zw_set_text(liveElement_, description.c_str());
 }
 
 void TWebControlPeer::SetAccessKey(char key) {

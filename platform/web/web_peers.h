@@ -61,6 +61,7 @@ class TWebControlPeer final : public TControlPeer {
   TWebControlPeer* parent_;
   int element_;
   int captionElement_ = 0;  // a panel's caption
+  int liveElement_ = 0;     // an image's: announces a new description
   int left_ = 0;
   int top_ = 0;
   std::string text_;

@@ -113,12 +113,19 @@ def new_driver(width=1000, height=800):
 
 def desktop_picture(*coefficients):
     """The desktop window's plane (R, G, B bytes), edit texts and reports."""
+    picture, edits, _, reports = desktop_window(*coefficients)
+    return picture, edits, reports
+
+
+def desktop_window(*coefficients):
+    """The desktop window's plane, edit texts, the plane's description for
+    screen readers, and reports."""
     with tempfile.NamedTemporaryFile(suffix=".rgb") as out:
         result = subprocess.run([WINDOW_PICTURE, *coefficients, out.name], check=True,
                                 capture_output=True, text=True,
                                 env={**os.environ, "QT_QPA_PLATFORM": "offscreen"})
         lines = result.stdout.split("\n")[:-1]
-        return out.read(), lines[:3], lines[3:]
+        return out.read(), lines[:3], lines[3], lines[4:]
 
 
 class Page(unittest.TestCase):
@@ -229,6 +236,17 @@ class Page(unittest.TestCase):
             first = next(i for i in range(0, len(actual), 3) if actual[i:i + 3] != expected[i:i + 3])
             self.fail("%d pixels differ, the first at column %d, row %d" %
                       (differing, (first // 3) % WIDTH, (first // 3) // WIDTH))
+
+    def accessible_node(self, id_):
+        """What the browser's accessibility tree says of the element: its
+        role, name and description as a screen reader gets them."""
+        document = self.driver.execute_cdp_cmd("DOM.getDocument", {"depth": 0})
+        node = self.driver.execute_cdp_cmd("DOM.querySelector", {
+            "nodeId": document["root"]["nodeId"], "selector": "#" + id_})
+        tree = self.driver.execute_cdp_cmd("Accessibility.getPartialAXTree", {
+            "nodeId": node["nodeId"], "fetchRelatives": False})
+        ax = tree["nodes"][0]
+        return {key: ax.get(key, {}).get("value") for key in ("role", "name", "description")}
 
     def error_box_open(self):
         return self.script("const b = document.getElementById('ErrorBox'); return !!(b && b.open);")
@@ -343,6 +361,59 @@ class SameAsTheDesktop(Page):
                     self.wait_for(lambda: not self.error_box_open(), what="the report closed")
                 self.assertEqual(self.edits(), edits)
                 self.assert_same_picture(self.plane_pixels(), expected)
+
+
+class PlaneInWords(Page):
+    INCOMPLETE = "いまの画面の絵は不完全です。"
+
+    def description(self):
+        return self.accessible_node("Plane")["description"]
+
+    def announced(self):
+        return self.script("return document.querySelector('.zw-live').textContent")
+
+    def execute(self, a, b, c):
+        self.type_coefficients(a, b, c)
+        self.element("ButtonJikkou").click()
+
+    def test_the_planes_words_are_the_desktops_and_follow_execute_animation_and_stop(self):
+        self.open()
+        plane = self.accessible_node("Plane")
+        self.assertEqual((plane["role"], plane["name"]), ("image", "座標平面"))
+        _, _, at_start, _ = desktop_window()
+        self.assertEqual(plane["description"], at_start)
+        # The same words as the desktop's for the same picture, in the
+        # accessibility tree and in the polite live region.
+        for case in (("1", "1", "1"), ("1", "0", "-1"), ("0", "2", "1"), ("0", "0", "0"),
+                     ("-1", "2", "-1")):
+            with self.subTest(case=case):
+                _, edits, words, reports = desktop_window(*case)
+                self.assertEqual(reports, [])
+                self.execute(*case)
+                self.wait_for(lambda: self.edits() == edits, what="Execute")
+                self.assertEqual(self.description(), words)
+                self.assertEqual(self.announced(), words)
+        live = self.script("""const live = document.querySelector('.zw-live');
+            return [live.getAttribute('aria-live'), live.getAttribute('role')]""")
+        self.assertEqual(live, ["polite", "status"])
+
+        # While a changes the words say so and stay; Stop tells the picture.
+        ActionChains(self.driver).double_click(self.element("EditAF")).perform()
+        running = self.description()
+        self.assertIn("係数ａが", running)
+        time.sleep(0.3)  # some twenty ticks
+        self.assertEqual(self.description(), running)
+        self.element("ButtonStop").click()
+        self.assertIn("頂点は", self.description())
+        self.assertEqual(self.announced(), self.description())
+
+        # A failed repaint keeps the last complete picture's words, noted.
+        complete = self.description()
+        self.execute("1e8", "0", "0")
+        self.wait_for(self.error_box_open, what="the report")
+        self.element("ErrorOK").click()
+        self.assertTrue(self.description().startswith(complete))
+        self.assertTrue(self.description().endswith(self.INCOMPLETE))
 
 
 class Animation(Page):

@@ -1,8 +1,8 @@
 // What the desktop window shows, for the web edition's tests to compare
 // with: right after start, or after Execute with the coefficients given as
 // text. Writes the plane's pixels as R, G, B bytes, row by row, to the
-// output file, and to standard output one line per edit's text, then one
-// line per error report.
+// output file, and to standard output one line per edit's text, the plane's
+// description for screen readers, then one line per error report.
 //   window_picture <output.rgb>                 the start
 //   window_picture <a> <b> <c> <output.rgb>     after Execute
 #include <cstdio>
@@ -45,8 +45,8 @@ int main(int argc, char** argv) {
       bytes += static_cast<char>(BlueOf(c));
     }
   std::ofstream(argv[argc - 1], std::ios::binary) << bytes;
-  std::printf("%s\n%s\n%s\n", form.EditAF->Text().c_str(), form.EditBF->Text().c_str(),
-              form.EditCF->Text().c_str());
+  std::printf("%s\n%s\n%s\n%s\n", form.EditAF->Text().c_str(), form.EditBF->Text().c_str(),
+              form.EditCF->Text().c_str(), plane->AccessibleDescription().c_str());
   for (const std::string& report : reports) std::printf("%s\n", report.c_str());
   return 0;
 }
