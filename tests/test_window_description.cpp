@@ -25,15 +25,7 @@ TEST_F(PlaneDescription, FollowsExecuteAnimationStopAndAFailedRepaint) {
   const auto said = [&] { return plane->AccessibleDescription(); };
   // What the words for the present picture are.
   const auto expected = [&] {
-    return DescribeGraph({.A = plane->Coef[1],
-                          .B = plane->Coef[2],
-                          .C = plane->Coef[3],
-                          .Hidden = {plane->Hidden[1], plane->Hidden[2], plane->Hidden[3]},
-                          .XMin = plane->XMin,
-                          .XMax = plane->XMax,
-                          .YMin = plane->YMin,
-                          .YMax = plane->YMax},
-                         locale_numbers::DecimalSeparator());
+    return DescribeGraph(GraphStateOf(*plane), locale_numbers::DecimalSeparator());
   };
   ShowActive();
   EXPECT_EQ(said(), kGridOnly);

@@ -35,12 +35,5 @@ void TFormZahyou::RedrawPlane() {
   pictureComplete_ = false;
   Plane->Redraw();
   pictureComplete_ = true;
-  drawnGraph_ = TGraphState{.A = Plane->Coef[1],
-                            .B = Plane->Coef[2],
-                            .C = Plane->Coef[3],
-                            .Hidden = {Plane->Hidden[1], Plane->Hidden[2], Plane->Hidden[3]},
-                            .XMin = Plane->XMin,
-                            .XMax = Plane->XMax,
-                            .YMin = Plane->YMin,
-                            .YMax = Plane->YMax};
+  drawnGraph_ = GraphStateOf(*Plane);
 }

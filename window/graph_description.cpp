@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "plane/zahyoukei2.h"
 #include "platform/core/number_text.h"
 #include "window/graph_facts.h"
 
@@ -173,4 +174,15 @@ std::string DescribeGraph(const TGraphState& state, const std::string& decimalSe
   text += state.Hidden[1] ? "赤の曲線ｇ(ｘ)は非表示です。" : DescribeG(facts, w);
   text += state.Hidden[2] ? "緑の曲線ｈ(ｘ)は非表示です。" : DescribeH(facts, w);
   return text;
+}
+
+TGraphState GraphStateOf(const TZahyoukei2& plane) {
+  return {.A = plane.Coef[1],
+          .B = plane.Coef[2],
+          .C = plane.Coef[3],
+          .Hidden = {plane.Hidden[1], plane.Hidden[2], plane.Hidden[3]},
+          .XMin = plane.XMin,
+          .XMax = plane.XMax,
+          .YMin = plane.YMin,
+          .YMax = plane.YMax};
 }

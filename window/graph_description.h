@@ -12,6 +12,11 @@ struct TGraphState {
   double XMin, XMax, YMin, YMax;  // the visible world extents of the plane
 };
 
+class TZahyoukei2;
+
+// What plane shows now: its coefficients, hidden curves and extents.
+TGraphState GraphStateOf(const TZahyoukei2& plane);
+
 // One sentence per curve, after the grid's; numbers with two decimals and
 // the given decimal separator, as the coefficient edits show them. The
 // coefficients are finite, as the edits allow no others.
