@@ -18,6 +18,7 @@ import base64
 import functools
 import http.server
 import json
+import math
 import os
 import shutil
 import socketserver
@@ -432,7 +433,23 @@ class Animation(Page):
         self.wait_for(lambda: self.script("return shown.some(v => parseFloat(v) > 5)"),
                       timeout=3.0, what="a past 5 within 3 s")
         values = [float(v) for v in self.script("return shown")[1:]]
-        self.assertEqual(values[:3], [1.0, 1.05, 1.09])
+        self.assertEqual(values[0], 1.0)
+        # Each value a showed is the next step of the animation's recurrence,
+        # in order. On a busy machine the sampling above may miss a tick, so
+        # the values seen are a subsequence of the steps, and most of them.
+        steps, a, step = [], 1.0, 0.01
+        for _ in range(400):  # up past 5, turning there, and down again
+            u = math.copysign(math.sqrt(abs(a / 5)), a) + step
+            a = 5 * (u * abs(u))
+            step = -0.01 if a > 5 else 0.01 if a < -5 else step
+            steps.append(a)
+        position = 0
+        for value in values[1:]:
+            while position < len(steps) and abs(steps[position] - value) > 0.0051:
+                position += 1
+            self.assertLess(position, len(steps), "%s is no step after the one before" % value)
+            position += 1
+        self.assertGreater(len(values), position * 3 // 4)
         self.element("ButtonStop").click()
         self.assertFalse(self.element("ButtonStop").is_enabled())
         shown = self.edits()
