@@ -21,6 +21,7 @@ void TFormZahyou::CreatePlane() {
   Plane->SetOrigin(Plane->Width() / 2, Plane->Height() / 2, 50);
   // The first drawing also makes the bitmap, at the plane's present size.
   Plane->DrawGrid();
+  Plane->SetAccessibleName("座標平面");
   DescribePlane();
   Plane->SetPopupMenu(PopupMenuPlane);
   // Only where files can be saved from the program (not on the page).

@@ -27,7 +27,6 @@ void TFormZahyou::NamePanels() {
 }
 
 void TFormZahyou::DescribePlane() {
-  Plane->SetAccessibleName("座標平面");
   std::string text = drawnGraph_ ? DescribeGraph(*drawnGraph_, locale_numbers::DecimalSeparator())
                                  : "１目盛り１の格子と座標軸だけが描かれています。";
   if (!pictureComplete_)

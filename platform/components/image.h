@@ -27,7 +27,6 @@ class TImage : public TControl {
     if (bitmap_ && pending_) return *bitmap_;
     return PreparePicture();
   }
-  const TBitmap& Picture() const { return const_cast<TImage*>(this)->Picture(); }
   // The canvas of Picture().
   TCanvas& Canvas() { return Picture().Canvas(); }
   bool HasPicture() const { return bitmap_ != nullptr; }

@@ -50,16 +50,13 @@ class HeadlessMenu final : public TMenuPeer {
   void Popup(TControlPeer& /*over*/, int /*x*/, int /*y*/) override {}
 };
 
-// Keeps the list of live peers, so none is left behind as a dangling entry.
-class ListedPeer {
- public:
-  static void Remove(THeadlessPeer* peer) {
-    std::erase(Headless().Peers, peer);
-    std::erase(Headless().PendingPictures, peer);
-  }
-};
-
 }  // namespace
+
+THeadlessPeer::~THeadlessPeer() {
+  // No list keeps a freed peer.
+  std::erase(Headless().Peers, this);
+  std::erase(Headless().PendingPictures, this);
+}
 
 void THeadlessPeer::SetBounds(int left, int top, int width, int height) {
   Left = left;
@@ -71,8 +68,6 @@ void THeadlessPeer::SetBounds(int left, int top, int width, int height) {
 void THeadlessPeer::SetCaption(const TCaptionParts& caption) {
   Text_ = caption.Before + caption.Key + caption.After;
 }
-
-void THeadlessPeer::SetFocus() {}
 
 void THeadlessPeer::SetAccessibleDescription(const std::string& description) {
   AccessibleDescription = description;
@@ -87,12 +82,7 @@ void THeadlessPeer::ShowPicture(const TBitmap& bitmap) {
 
 std::unique_ptr<TControlPeer> THeadlessWidgetSet::CreatePeer(TControl& control, TPeerKind kind,
                                                              TControlPeer* /*parent*/) {
-  // Removes itself from the lists when the component frees it.
-  struct Peer final : THeadlessPeer {
-    using THeadlessPeer::THeadlessPeer;
-    ~Peer() override { ListedPeer::Remove(this); }
-  };
-  auto peer = std::make_unique<Peer>(control, kind);
+  auto peer = std::make_unique<THeadlessPeer>(control, kind);
   Peers.push_back(peer.get());
   return peer;
 }

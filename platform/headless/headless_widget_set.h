@@ -17,9 +17,10 @@ class TTimer;
 // what a real one would show (error reports, clipboard, saved pictures) and
 // takes the answers a user would give (save dialogs) from a queue. Nothing
 // runs by itself: a test fires the timers and steps the progress dialogs.
-class THeadlessPeer : public TControlPeer {
+class THeadlessPeer final : public TControlPeer {
  public:
   THeadlessPeer(TControl& control, TPeerKind kind) : Control(control), Kind(kind) {}
+  ~THeadlessPeer() override;
 
   void SetName(const std::string& /*name*/) override {}
   void SetBounds(int left, int top, int width, int height) override;
@@ -32,7 +33,7 @@ class THeadlessPeer : public TControlPeer {
   void SetFontColor(TColor color) override { FontColor = color; }
   void SetEnabled(bool enabled) override { Enabled = enabled; }
   void SetVisible(bool visible) override { Visible = visible; }
-  void SetFocus() override;
+  void SetFocus() override {}
   void SetAccessibleName(const std::string& name) override { AccessibleName = name; }
   void SetAccessibleDescription(const std::string& description) override;
   void SetAccessKey(char key) override { AccessKey = key; }

@@ -209,7 +209,6 @@ void TWebControlPeer::SetBounds(int left, int top, int width, int height) {
 }
 
 void TWebControlPeer::SetText(const std::string& text) {
-  text_ = text;
   switch (kind_) {
     case TPeerKind::Form:
       zw_set_title(text.c_str());
@@ -230,7 +229,7 @@ void TWebControlPeer::SetText(const std::string& text) {
 }
 
 std::string TWebControlPeer::Text() const {
-  if (kind_ != TPeerKind::Edit) return text_;
+  if (kind_ != TPeerKind::Edit) return {};  // the component keeps its caption
   // What the user has typed since is only in the element.
   const std::unique_ptr<char, decltype(&std::free)> value(zw_value(element_), &std::free);
   return value ? std::string(value.get()) : std::string();
@@ -238,7 +237,6 @@ std::string TWebControlPeer::Text() const {
 
 void TWebControlPeer::SetCaption(const TCaptionParts& caption) {
   if (kind_ != TPeerKind::Button) return SetText(caption.Before + caption.Key + caption.After);
-  text_ = caption.Before + caption.Key + caption.After;
   zw_set_button_caption(element_, caption.Before.c_str(), caption.Key.c_str(),
                         caption.After.c_str());
 }
@@ -333,7 +331,7 @@ void TWebControlPeer::Show() {
 
 void TWebControlPeer::Close() {
   if (ended_) return;
-  if (TApplication::Exists() && TApplication::Instance().MainForm() == &control_) {
+  if (TApplication::Exists() && TApplication::Instance().Ended()) {
     // The program ends with its main form; the page stays, saying so.
     ended_ = true;
     zw_end_program(element_, kEndedMessage);

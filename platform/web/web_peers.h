@@ -64,7 +64,6 @@ class TWebControlPeer final : public TControlPeer {
   int liveElement_ = 0;     // an image's: announces a new description
   int left_ = 0;
   int top_ = 0;
-  std::string text_;
   const TBitmap* picture_ = nullptr;  // an image's, once it has one
   bool pending_ = false;              // the picture waits to be shown
   bool listensForContextMenu_ = false;
