@@ -39,6 +39,32 @@ TEST(RoundToInt32, RoundsToNearestWithTiesToEven) {
   for (const auto& c : cases) EXPECT_EQ(checked::RoundToInt32(c.in), c.out) << (double)c.in;
 }
 
+// The double fast path takes the result from the bits of a shifted double:
+// negative values, ties and both ends of the range.
+TEST(RoundToInt32, DoublesInRangeRoundToNearestWithTiesToEven) {
+  const struct {
+    double in;
+    std::int32_t out;
+  } cases[] = {
+      {0.0, 0},
+      {-0.0, 0},
+      {-0.5, 0},
+      {0.5, 0},
+      {1.5, 2},
+      {-1.5, -2},
+      {-2.5, -2},
+      {-7.6, -8},
+      {1e-300, 0},
+      {426.49999, 426},
+      {-1e6 - 0.5, -1000000},
+      {2147483647.4, 2147483647},
+      {2147483646.5, 2147483646},
+      {-2147483648.4, -2147483647 - 1},
+      {-2147483647.5, -2147483647 - 1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(checked::RoundToInt32(c.in), c.out) << c.in;
+}
+
 TEST(RoundToInt32, OutOfRangeIsRangeErrorThenInvalidOp) {
   EXPECT_THROW(checked::RoundToInt32(2147483647.5L), RangeError);  // ties up to 2^31
   EXPECT_THROW(checked::RoundToInt32(-2147483649.0L), RangeError);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 // Arithmetic with the program's checking rules: integers that do not fit and
@@ -17,14 +18,20 @@ constexpr double kRoundsBelow = -2147483648.5;
 constexpr double kRoundsAbove = 2147483647.5;
 
 // Rounds to nearest, ties to even, a value already known to lie between
-// kRoundsBelow and kRoundsAbove. Branch-free, so loops over many values
-// vectorise.
+// kRoundsBelow and kRoundsAbove. Branch-free and without a conversion
+// instruction, so loops over many values vectorise on every target,
+// WebAssembly's 128-bit SIMD included (it has no vector conversion of
+// doubles to integers that LLVM uses).
 inline std::int32_t RoundInRangeToInt32(double value) {
-  // Adding and removing 1.5 * 2^52 rounds to an integer by the double
-  // format's own round-to-nearest-even: exact for |value| < 2^51.
+  // Adding 1.5 * 2^52 rounds to an integer by the double format's own
+  // round-to-nearest-even, exact for |value| < 2^51, and leaves that integer
+  // in the low bits of the significand: its low 32 bits are the result in
+  // two's complement.
   constexpr double kShift = 6755399441055744.0;
   const double shifted = value + kShift;
-  return static_cast<std::int32_t>(shifted - kShift);
+  std::uint64_t bits;  // std::bit_cast, which the web build's library lacks
+  std::memcpy(&bits, &shifted, sizeof bits);
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(bits));
 }
 
 // Rounds a double to nearest, ties to even, with the same errors as the
