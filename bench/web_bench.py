@@ -5,7 +5,11 @@
 
 Prints, beside the aims:
   - the gzip-compressed size of everything the page loads;
-  - the time from navigation to the grid on screen, cold cache (median);
+  - the time from navigation to the grid on screen, cold cache (median),
+    beside the same time for a floor page that only puts one plane-sized
+    ImageData on a canvas, loaded in the same harness in turn with the page,
+    and where the page's time goes (the browser's resource timings and the
+    module's start-up marks, medians);
   - one animation tick in the page: step, three edits, repaint and
     putImageData (median over a few hundred ticks);
   - the WebAssembly repaint (bench/web_redraw.cpp) against the native one
@@ -79,6 +83,35 @@ new MutationObserver((changes, observer) => {
 }).observe(document, {attributes: true, subtree: true, attributeFilter: ['data-ready']});
 """
 
+# The module's start-up, marked without touching the page: when compiling
+# starts and ends, when the C++ runtime is up and when main() has returned.
+MARK_START_UP = """
+window.startUpMarks = {};
+const mark = name => { if (!(name in startUpMarks)) startUpMarks[name] = performance.now(); };
+for (const name of ['instantiateStreaming', 'instantiate']) {
+  const original = WebAssembly[name];
+  WebAssembly[name] = function(...args) {
+    mark('compile started');
+    return original.apply(this, args).then(result => { mark('compiled'); return result; });
+  };
+}
+window.Module = window.Module || {};
+Module.preRun = [() => mark('runtime started')];
+Module.postRun = [() => mark('main returned')];
+"""
+
+# The browser's floor: one plane-sized picture on a canvas, nothing else.
+FLOOR_PAGE = """<!DOCTYPE html>
+<html lang="ja"><head><meta charset="utf-8"><title>floor</title></head>
+<body><canvas id="Plane" width="854" height="520"></canvas>
+<script>
+const picture = new ImageData(854, 520);
+picture.data.fill(255);
+document.getElementById('Plane').getContext('2d').putImageData(picture, 0, 0);
+document.documentElement.dataset.ready = '1';
+</script></body></html>
+"""
+
 # Times every tick the page's timer delivers to the module.
 TIME_TICKS = """
 window.tickTimes = [];
@@ -91,28 +124,56 @@ window._zw_timer_fired = function(timer, generation) {
 """
 
 
-def load_figures(origin, site, runs):
-    times, sizes = [], {}
+def cold_load(url, origin, site, sizes, marks):
+    """One navigation with an empty cache; the time to the grid on screen."""
+    driver = new_driver()
+    try:
+        driver.execute_cdp_cmd("Network.enable", {})
+        driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
+        for source in (GRID_SHOWN, MARK_START_UP):
+            driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": source})
+        driver.get_log("performance")
+        driver.get(url)
+        shown = wait_for(lambda: driver.execute_script("return window.gridShown"))
+        time.sleep(0.5)
+        if sizes is None:
+            return shown
+        for entry in driver.get_log("performance"):
+            message = json.loads(entry["message"])["message"]
+            if message["method"] == "Network.requestWillBeSent":
+                url = message["params"]["request"]["url"]
+                if url.startswith(origin + "/"):
+                    path = url[len(origin) + 1:].split("?")[0] or "index.html"
+                    sizes[path] = len(gzip.compress(open(os.path.join(site, path), "rb").read(), 9))
+        timeline = driver.execute_script("""
+            const nav = performance.getEntriesByType('navigation')[0];
+            const result = {'HTML: arrived': nav.responseEnd};
+            for (const r of performance.getEntriesByType('resource')) {
+              const name = r.name.replace(location.origin + '/', '');
+              result[name + ': requested'] = r.requestStart || r.startTime;
+              result[name + ': arrived'] = r.responseEnd;
+            }
+            for (const m of performance.getEntriesByType('mark'))
+              result['mark: ' + m.name] = m.startTime;
+            for (const [name, at] of Object.entries(window.startUpMarks || {}))
+              result['module: ' + name] = at;
+            return result;""")
+        timeline["ready, grid on screen"] = shown
+        for name, at in timeline.items():
+            marks.setdefault(name, []).append(at)
+        return shown
+    finally:
+        driver.quit()
+
+
+def load_figures(origin, site, floor_origin, runs):
+    """Cold loads of the page and of the floor page, taken in turn so that
+    both meet the same machine."""
+    times, floor_times, sizes, marks = [], [], {}, {}
     for _ in range(runs):
-        driver = new_driver()
-        try:
-            driver.execute_cdp_cmd("Network.enable", {})
-            driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
-            driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": GRID_SHOWN})
-            driver.get_log("performance")
-            driver.get(origin + "/")
-            times.append(wait_for(lambda: driver.execute_script("return window.gridShown")))
-            time.sleep(0.5)
-            for entry in driver.get_log("performance"):
-                message = json.loads(entry["message"])["message"]
-                if message["method"] == "Network.requestWillBeSent":
-                    url = message["params"]["request"]["url"]
-                    if url.startswith(origin + "/"):
-                        path = url[len(origin) + 1:].split("?")[0] or "index.html"
-                        sizes[path] = len(gzip.compress(open(os.path.join(site, path), "rb").read(), 9))
-        finally:
-            driver.quit()
-    return statistics.median(times), times, sizes
+        floor_times.append(cold_load(floor_origin + "/", floor_origin, None, None, None))
+        times.append(cold_load(origin + "/", origin, site, sizes, marks))
+    return times, floor_times, sizes, marks
 
 
 def tick_figures(origin, ticks):
@@ -166,12 +227,20 @@ def main():
     parser.add_argument("--ticks", type=int, default=300)
     args = parser.parse_args()
 
+    floor_dir = tempfile.mkdtemp(prefix="zahyou-floor-")
+    with open(os.path.join(floor_dir, "index.html"), "w") as f:
+        f.write(FLOOR_PAGE)
     httpd, origin = serve(os.path.abspath(args.site))
+    floor_httpd, floor_origin = serve(floor_dir)
     try:
-        load_ms, load_runs, sizes = load_figures(origin, os.path.abspath(args.site), args.runs)
+        load_runs, floor_runs, sizes, marks = load_figures(
+            origin, os.path.abspath(args.site), floor_origin, args.runs)
         tick_ms, tick_count = tick_figures(origin, args.ticks)
     finally:
         httpd.shutdown()
+        floor_httpd.shutdown()
+    load_ms = statistics.median(load_runs)
+    floor_ms = statistics.median(floor_runs)
     wasm = wasm_redraw(os.path.abspath(args.bench_page))
     native = native_redraw(args.native_bench)
 
@@ -180,9 +249,13 @@ def main():
     for path, size in sorted(sizes.items(), key=lambda item: -item[1]):
         print("  %-28s %7.1f KB" % (path, size / 1000))
     print("  %-28s %7.1f KB   (aim: at most 400 KB)" % ("together", total / 1000))
-    print("== Navigation to the grid on screen, cold cache: median %.0f ms of %d runs "
-          "(aim: at most 300 ms)" % (load_ms, len(load_runs)))
-    print("   runs: " + " ".join("%.0f" % t for t in load_runs))
+    print("== Navigation to the grid on screen, cold cache, median of %d runs" % len(load_runs))
+    print("  floor page: %4.0f ms   runs: %s" % (floor_ms, " ".join("%.0f" % t for t in floor_runs)))
+    print("  the page:   %4.0f ms   runs: %s" % (load_ms, " ".join("%.0f" % t for t in load_runs)))
+    print("  page / floor: %.2f (aim: at most 1.3)" % (load_ms / floor_ms))
+    print("== Where a cold load's time goes, ms after navigation (medians)")
+    for name, at in sorted(marks.items(), key=lambda item: statistics.median(item[1])):
+        print("  %6.0f  %s" % (statistics.median(at), name))
     print("== One animation tick in the page: median %.3f ms of %d ticks (aim: at most 1 ms)"
           % (tick_ms, tick_count))
     print("== Repaint, median of one Redraw")

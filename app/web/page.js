@@ -112,13 +112,22 @@
     start();
   }
 
-  // After the page has loaded, so the worker's downloads do not compete with
-  // the module's.
-  if ('serviceWorker' in navigator) {
-    window.addEventListener('load', function () {
-      navigator.serviceWorker.register('sw.js').catch(function () {
-        // Offline use is a convenience: the page works without it.
-      });
+  // Once the window is on screen: installing the worker downloads the whole
+  // site again, which would otherwise compete with the first paint.
+  function registerWorker() {
+    navigator.serviceWorker.register('sw.js').catch(function () {
+      // Offline use is a convenience: the page works without it.
     });
+  }
+  if ('serviceWorker' in navigator) {
+    if (root.dataset.ready === '1') {
+      registerWorker();
+    } else {
+      new MutationObserver(function (changes, observer) {
+        if (root.dataset.ready !== '1') return;
+        observer.disconnect();
+        requestAnimationFrame(function () { setTimeout(registerWorker, 0); });
+      }).observe(root, { attributes: true, attributeFilter: ['data-ready'] });
+    }
   }
 })();
