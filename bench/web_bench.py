@@ -154,7 +154,7 @@ def cold_load(url, origin, site, sizes, marks):
               result[name + ': arrived'] = r.responseEnd;
             }
             for (const m of performance.getEntriesByType('mark'))
-              result['mark: ' + m.name] = m.startTime;
+              result['page: ' + m.name.replace('zahyou: ', '')] = m.startTime;
             for (const [name, at] of Object.entries(window.startUpMarks || {}))
               result['module: ' + name] = at;
             return result;""")

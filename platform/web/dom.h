@@ -72,6 +72,8 @@ void zw_show_error(const char* title, const char* message);
 void zw_end_program(int form, const char* message);
 // The user's decimal separator, from the browser's language; malloc'ed.
 char* zw_decimal_separator();
+// A User Timing mark named name, for profiles of the page's start.
+void zw_mark(const char* name);
 // Marks the page ready for the ones who wait for it (tests, scripts).
 void zw_set_ready();
 }

@@ -519,6 +519,11 @@ mergeInto(LibraryManager.library, {
     return allocateUTF8(separator);
   },
 
+  // A User Timing mark, so a profile of the page's start shows its steps.
+  zw_mark: function(name) {
+    if (typeof performance === 'object' && performance.mark) performance.mark(UTF8ToString(name));
+  },
+
   zw_set_ready: function() {
     document.documentElement.dataset.ready = '1';
     if (typeof window.zahyouLayout === 'function') window.zahyouLayout();

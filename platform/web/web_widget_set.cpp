@@ -72,8 +72,10 @@ std::unique_ptr<TMenuPeer> TWebWidgetSet::CreateMenu(TControlPeer* owner) {
 }
 
 int TWebWidgetSet::Run(TForm& /*mainForm*/) {
+  zw_mark("zahyou: window built");
   ShowPendingPictures();
   zw_listen_access_keys();
+  zw_mark("zahyou: picture shown");
   zw_set_ready();
   // The forms live on for the page's events, in an application that is
   // never freed: the page ends the program by going away.
