@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the program and the tests need.
+# Installs every Debian package the build, the program and the tests need,
+# and the node modules of the browser tests (npm ci).
 # Idempotent: packages already present are skipped, and apt is not touched
 # at all when nothing is missing.
 set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
 
 packages=(
   cmake g++ make pkg-config
@@ -15,6 +17,7 @@ packages=(
   clang libclang-rt-14-dev
   dpkg-dev file desktop-file-utils appstream libxml2-utils
   emscripten chromium chromium-driver python3-selenium python3-fonttools python3-brotli
+  webkit2gtk-driver libwebkit2gtk-4.1-0 firefox-esr nodejs
 )
 
 missing=()
@@ -23,8 +26,27 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
+# Debian's node comes without npm; a node that brings its own npm (and
+# conflicts with Debian's) needs none.
+if ! command -v npm >/dev/null; then
+  missing+=(npm)
+fi
+
+# puppeteer-core for the Firefox browser tests, exactly as locked; it
+# downloads no browser. Skipped when node_modules was installed from this
+# very lock file.
+install_node_modules() {
+  local dir=$root/tests/web
+  if cmp -s "$dir/package-lock.json" "$dir/node_modules/.zahyou-lock" 2>/dev/null; then
+    return
+  fi
+  echo "Installing the browser tests' node modules"
+  (cd "$dir" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
+  cp "$dir/package-lock.json" "$dir/node_modules/.zahyou-lock"
+}
 
 if ((${#missing[@]} == 0)); then
+  install_node_modules
   exit 0
 fi
 
@@ -37,3 +59,4 @@ echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get update -qq
 "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+install_node_modules

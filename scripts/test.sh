@@ -2,7 +2,8 @@
 # Installs what is missing, builds everything and runs every test:
 #  1. the Release build and all its tests;
 #  2. the web edition: its site (scripts/web.sh), the core's tests under node,
-#     and the page in headless Chromium against the desktop window's pictures;
+#     and the page against the desktop window's pictures in each browser
+#     engine: Chromium, WebKit and Firefox;
 #  3. the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer
 #     (build-asan), where any report fails the test;
 #  4. a short run of each fuzz target (scripts/fuzz.sh, FUZZ_SECONDS each).
@@ -23,9 +24,23 @@ NODE_PATH=/usr/share/nodejs emcmake cmake -S "$root" -B "$root/build-web-tests" 
   -DCMAKE_BUILD_TYPE=Release >/dev/null
 NODE_PATH=/usr/share/nodejs cmake --build "$root/build-web-tests" --target test_platform_core -j"$jobs"
 (cd "$root/build-web-tests" && ctest --output-on-failure -j"$jobs")
-# Debian's python3, which has selenium; another may come first on PATH.
-/usr/bin/python3 "$root/tests/web/browser_test.py" --site "$root/build-web/site" \
-  --window-picture "$root/build/tests/window_picture"
+# The same browser tests in each engine; every engine runs even when one
+# fails. Debian's python3, which has selenium; another may come first on PATH.
+took=()
+failed=()
+for engine in chromium webkit firefox; do
+  echo "== Browser tests in $engine"
+  start=$SECONDS
+  /usr/bin/python3 "$root/tests/web/browser_test.py" --engine "$engine" \
+    --site "$root/build-web/site" --window-picture "$root/build/tests/window_picture" ||
+    failed+=("$engine")
+  took+=("$engine $((SECONDS - start)) s")
+done
+echo "Browser tests took: $(IFS=,; echo "${took[*]}" | sed 's/,/, /g')"
+if ((${#failed[@]})); then
+  echo "Browser tests failed in: ${failed[*]}" >&2
+  exit 1
+fi
 
 echo "== Sanitizer build and tests"
 # Set before building too: test discovery runs the test programs. Leaks are

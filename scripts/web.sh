@@ -81,28 +81,9 @@ cp "$module_dir/zahyou.js" "$module_dir/zahyou.wasm" "$root/platform/web/widgets
 cp "$svg" "$icons/icon-192.png" "$icons/icon-512.png" "$site/"
 "$python" "$root/scripts/web_fonts.py" "$site"
 
-# The service worker caches every file of the site under a name that changes
-# with any of them.
-"$python" - "$site" <<'EOF'
-import hashlib, json, pathlib, sys
-
-site = pathlib.Path(sys.argv[1])
-worker = site / "sw.js"
-files = sorted(p.relative_to(site).as_posix()
-               for p in site.rglob("*") if p.is_file() and p != worker)
-digest = hashlib.sha256()
-for name in files + ["sw.js"]:
-    data = (site / name).read_bytes()
-    digest.update(f"{name}\0{len(data)}\0".encode())
-    digest.update(data)
-text = worker.read_text(encoding="utf-8")
-for marker in ("'__ZAHYOU_VERSION__'", "['__ZAHYOU_FILES__']"):
-    if text.count(marker) != 1:
-        sys.exit(f"web.sh: {marker} not found once in sw.js")
-text = text.replace("'__ZAHYOU_VERSION__'", json.dumps(digest.hexdigest()[:16]))
-text = text.replace("['__ZAHYOU_FILES__']", json.dumps(["./"] + files, ensure_ascii=False))
-worker.write_text(text, encoding="utf-8")
-EOF
+# The page names its files with their contents' hashes, and the service
+# worker caches every file of the site under a name that changes with any.
+"$python" "$root/scripts/stamp_site.py" "$site"
 
 echo "web.sh: site in $site ($(du -sk "$site" | cut -f1) KiB)"
 if ((build_only)); then

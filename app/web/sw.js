@@ -1,6 +1,6 @@
 // Keeps every file of the site in one cache so the page works offline after
-// one visit. scripts/web.sh writes the file list and a hash of the files'
-// contents in place of the two markers below, so any change to the site
+// one visit. scripts/stamp_site.py writes the file list and a hash of the
+// files' contents in place of the two markers below, so any change to the site
 // gives a new cache and a new worker.
 'use strict';
 
@@ -12,13 +12,35 @@ var FILES = ['__ZAHYOU_FILES__'];
 var PREFIX = 'zahyou:' + self.registration.scope + ':';
 var CACHE = PREFIX + VERSION;
 
+// The response as kept, marked to be asked for again at every use. Firefox
+// keeps style sheets in memory across loads for as long as the server's
+// headers let it, and would show the old ones after an update; asking again
+// costs a look into this cache only.
+function mustRevalidate(response) {
+  var headers = new Headers(response.headers);
+  headers.set('Cache-Control', 'no-cache');
+  return response.blob().then(function (body) {
+    return new Response(body, {
+      status: response.status,
+      statusText: response.statusText,
+      headers: headers
+    });
+  });
+}
+
 self.addEventListener('install', function (event) {
   event.waitUntil(
     caches.open(CACHE).then(function (cache) {
-      // Revalidated with the server, so the files match this version's hash;
-      // what the page has just loaded comes back as "not modified".
-      return cache.addAll(FILES.map(function (file) {
-        return new Request(file, { cache: 'no-cache' });
+      return Promise.all(FILES.map(function (file) {
+        // Straight from the server, past the HTTP cache: a folder replaced by
+        // a copy may keep older modification times, and a revalidation would
+        // then keep the old file under the new version.
+        return fetch(new Request(file, { cache: 'reload' })).then(function (response) {
+          if (!response.ok) throw new TypeError(file + ': ' + response.status);
+          return mustRevalidate(response).then(function (kept) {
+            return cache.put(file, kept);
+          });
+        });
       }));
     }).then(function () {
       // A page still open keeps the module it already runs; the next load
@@ -51,11 +73,13 @@ self.addEventListener('fetch', function (event) {
   }
   event.respondWith(
     caches.open(CACHE).then(function (cache) {
-      return cache.match(request).then(function (cached) {
+      // The page names its files with their hashes as queries; the cache
+      // holds this version's files under their plain names.
+      return cache.match(request, { ignoreSearch: true }).then(function (cached) {
         if (cached) return cached;
         return fetch(request).catch(function (error) {
-          // Offline, a page under the scope that was never cached (a query
-          // string, say) still gets the page itself.
+          // Offline, a page under the scope that was never cached (another
+          // path, say) still gets the page itself.
           if (request.mode === 'navigate') {
             return cache.match('./').then(function (page) {
               if (page) return page;

@@ -60,9 +60,13 @@ mergeInto(LibraryManager.library, {
     listenForMenus: function() {
       if (ZW.menusListened) return;
       ZW.menusListened = true;
-      document.addEventListener('pointerdown', function(e) {
+      // A mouse press too: WebKit sends no pointerup after a context menu,
+      // so the next press there is no pointerdown but a chorded move.
+      var pressed = function(e) {
         if (ZW.menu && !ZW.menu.contains(e.target)) ZW.closeMenu(true);
-      }, true);
+      };
+      document.addEventListener('pointerdown', pressed, true);
+      document.addEventListener('mousedown', pressed, true);
       document.addEventListener('scroll', function() { ZW.closeMenu(true); }, true);
       window.addEventListener('blur', function() { ZW.closeMenu(true); });
       window.addEventListener('resize', function() { ZW.closeMenu(true); });

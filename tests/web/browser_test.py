@@ -1,7 +1,14 @@
-"""The web edition in headless Chromium, driven through Selenium.
+"""The web edition in a browser engine: Chromium, WebKit or Firefox.
 
     /usr/bin/python3 tests/web/browser_test.py --site build-web/site \
-        --window-picture build/tests/window_picture [unittest options]
+        --window-picture build/tests/window_picture \
+        [--engine chromium|webkit|firefox] [unittest options]
+
+Chromium (headless) and WebKit (Debian's MiniBrowser, under an Xvfb of its
+own when there is no display) are driven through Selenium; Firefox (headless)
+through firefox_bridge.mjs, puppeteer-core over WebDriver BiDi. The tests
+talk to the page only through Page's helpers, so each engine runs the same
+list; what an engine's driver cannot do is a skip that says why.
 
 Serves the built site on a loopback port of its own and checks the page as a
 user meets it: the start, Execute (click, Alt+G, Enter), text that is no
@@ -10,12 +17,15 @@ window (window_picture, built natively in the same run), the animation by
 double-click and by double tap, the curve toggles, the plane's context menu
 (its keys, the picture copied to the clipboard and saved as PNG, exactly the
 canvas's pixels), Close, a reload offline, the page's origin as the only one
-it asks, and a narrow viewport.
+it asks, a new version reaching a returning visitor, and a narrow
+viewport with its hint to turn a phone sideways.
 """
 
 import argparse
+import atexit
 import base64
 import functools
+import glob
 import http.server
 import json
 import math
@@ -28,13 +38,18 @@ import tempfile
 import threading
 import time
 import unittest
+import warnings
 
 from selenium import webdriver
 from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.webkitgtk.options import Options as WebKitGTKOptions
 
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+ENGINE = "chromium"
+VERSION = None  # the engine's, as its driver tells
 SITE = None
 WINDOW_PICTURE = None
 
@@ -46,6 +61,7 @@ INVALID = "無効な浮動小数点演算"
 # The plane's menu on the web: saving the animation is the desktop's.
 MENU_ITEMS = [("MenuCopyPicture", "画像をコピー(C)", "C"), ("MenuSavePicture", "画像を保存(S)...", "S")]
 NOT_COPIED = "画像をクリップボードにコピーできませんでした。"
+TURN_SIDEWAYS = "画面を横向きにすると、大きく表示されます。"
 
 # A function for the page: a PNG blob's [width, height, pixels that differ
 # from the plane's canvas].
@@ -98,18 +114,225 @@ class Server:
         self.httpd.server_close()
 
 
-def new_driver(width=1000, height=800):
-    options = webdriver.ChromeOptions()
-    options.binary_location = "/usr/bin/chromium"
-    for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
-                 "--disable-background-networking", "--disable-component-update",
-                 "--disable-sync", "--no-first-run", "--disable-quic", "--lang=en-US",
-                 "--window-size=%d,%d" % (width, height),
-                 "--user-data-dir=" + tempfile.mkdtemp(prefix="zahyou-chromium-")):
-        options.add_argument(flag)
-    options.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
-    service = Service(executable_path="/usr/bin/chromedriver")
-    return webdriver.Chrome(options=options, service=service)
+# Key names as the page's KeyboardEvent.key has them.
+SELENIUM_KEYS = {"Enter": Keys.ENTER, "Escape": Keys.ESCAPE, "ArrowUp": Keys.ARROW_UP,
+                 "ArrowDown": Keys.ARROW_DOWN, "Backspace": Keys.BACKSPACE}
+
+
+class SeleniumBrowser:
+    """Chromium through chromedriver, WebKit through WebKitWebDriver."""
+
+    def __init__(self, engine, width, height):
+        self.engine = engine
+        if engine == "chromium":
+            options = webdriver.ChromeOptions()
+            options.binary_location = "/usr/bin/chromium"
+            for flag in ("--headless=new", "--no-sandbox", "--disable-gpu",
+                         "--disable-dev-shm-usage", "--disable-background-networking",
+                         "--disable-component-update", "--disable-sync", "--no-first-run",
+                         "--disable-quic", "--lang=en-US", "--window-size=%d,%d" % (width, height),
+                         "--user-data-dir=" + tempfile.mkdtemp(prefix="zahyou-chromium-")):
+                options.add_argument(flag)
+            options.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
+            self.driver = webdriver.Chrome(
+                options=options, service=Service(executable_path="/usr/bin/chromedriver"))
+        else:
+            options = WebKitGTKOptions()
+            options.binary_location = minibrowser()
+            options.add_argument("--automation")
+            with warnings.catch_warnings():  # Selenium's own use of what it deprecated
+                warnings.simplefilter("ignore", DeprecationWarning)
+                self.driver = webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver",
+                                                  options=options)
+            self.set_viewport(width, height)
+
+    def quit(self):
+        self.driver.quit()
+
+    def version(self):
+        return self.driver.capabilities.get("browserVersion")
+
+    def get(self, url):
+        self.driver.get(url)
+
+    def refresh(self):
+        self.driver.refresh()
+
+    def execute(self, source, *args):
+        return self.driver.execute_script(source, *args)
+
+    def execute_async(self, source, *args):
+        return self.driver.execute_async_script(source, *args)
+
+    def pointer(self, x, y, button="left", count=1):
+        actions = ActionChains(self.driver)
+        actions.w3c_actions.pointer_action.move_to_location(x, y)
+        if button == "right":
+            actions.context_click()
+        elif count == 2:
+            actions.double_click()
+        else:
+            actions.click()
+        actions.perform()
+
+    def move(self, x, y):
+        actions = ActionChains(self.driver)
+        actions.w3c_actions.pointer_action.move_to_location(x, y)
+        actions.perform()
+
+    def keys(self, keys, alt=False):
+        actions = ActionChains(self.driver)
+        if alt:
+            actions.key_down(Keys.ALT)
+        for key in keys:
+            actions.send_keys(SELENIUM_KEYS.get(key, key))
+        if alt:
+            actions.key_up(Keys.ALT)
+        actions.perform()
+
+    def type(self, text):
+        ActionChains(self.driver).send_keys(text).perform()
+
+    def set_viewport(self, width, height):
+        """The window sized so that the viewport has this size: the window's
+        frame differs between engines."""
+        outer = [width, height]
+        before = self.execute("return [window.innerWidth, window.innerHeight]")
+        for _ in range(4):
+            self.driver.set_window_size(*outer)
+            # WebKit's window takes its new size a moment later.
+            inner, deadline = None, time.monotonic() + 2
+            while time.monotonic() < deadline:
+                time.sleep(0.05)
+                now = self.execute("return [window.innerWidth, window.innerHeight]")
+                if now == [width, height] or (now == inner and now != before):
+                    break
+                inner = now
+            inner = now
+            if inner == [width, height]:
+                return
+            outer = [outer[0] + width - inner[0], outer[1] + height - inner[1]]
+
+
+class FirefoxBridge:
+    """firefox_bridge.mjs: one Firefox for the whole run, over JSON lines."""
+
+    instance = None
+
+    @classmethod
+    def get(cls):
+        if cls.instance is None:
+            cls.instance = cls()
+        return cls.instance
+
+    def __init__(self):
+        self.process = subprocess.Popen(
+            ["node", os.path.join(HERE, "firefox_bridge.mjs")],
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, encoding="utf-8")
+        atexit.register(self.close)
+
+    def call(self, op, **args):
+        self.process.stdin.write(json.dumps({"op": op, "args": args}) + "\n")
+        self.process.stdin.flush()
+        line = self.process.stdout.readline()
+        if not line:
+            raise RuntimeError("the Firefox bridge ended")
+        answer = json.loads(line)
+        if "error" in answer:
+            raise RuntimeError("firefox: " + answer["error"])
+        return answer["value"]
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.stdin.close()
+            try:
+                self.process.wait(timeout=20)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+
+
+# Seen by the page from its first script on, where the engine's driver can
+# run a script before the page's own.
+VIOLATIONS_FROM_START = """
+window.zahyouViolations = [];
+document.addEventListener('securitypolicyviolation',
+    e => window.zahyouViolations.push(e.violatedDirective + ' ' + e.blockedURI));
+"""
+
+
+class FirefoxBrowser:
+    """Firefox through puppeteer-core over WebDriver BiDi."""
+
+    def __init__(self, engine, width, height):
+        self.engine = engine
+        self.bridge = FirefoxBridge.get()
+        self.bridge.call("open_context", width=width, height=height,
+                         preload=VIOLATIONS_FROM_START)
+
+    def quit(self):
+        self.bridge.call("close_context")
+
+    def version(self):
+        return self.bridge.call("version")
+
+    def get(self, url):
+        self.bridge.call("get", url=url)
+
+    def refresh(self):
+        self.bridge.call("refresh")
+
+    def execute(self, source, *args):
+        return self.bridge.call("evaluate", expression="(function () {%s\n}).apply(null, %s)" % (
+            source, json.dumps(args)))
+
+    def execute_async(self, source, *args):
+        return self.bridge.call(
+            "evaluate", expression="new Promise(done => (function () {%s\n}).apply(null, %s))" % (
+                source, "%s.concat([done])" % json.dumps(args)))
+
+    def pointer(self, x, y, button="left", count=1):
+        self.bridge.call("pointer", x=x, y=y, button=button, count=count)
+
+    def move(self, x, y):
+        self.bridge.call("move", x=x, y=y)
+
+    def keys(self, keys, alt=False):
+        self.bridge.call("keys", keys=list(keys), alt=alt)
+
+    def type(self, text):
+        self.bridge.call("type", text=text)
+
+    def set_viewport(self, width, height):
+        self.bridge.call("set_viewport", width=width, height=height)
+
+
+def minibrowser():
+    found = glob.glob("/usr/lib/*/webkit2gtk-4.1/MiniBrowser")
+    if not found:
+        sys.exit("browser_test.py: no MiniBrowser (Debian's libwebkit2gtk-4.1-0)")
+    return found[0]
+
+
+def start_xvfb():
+    """A display of our own for MiniBrowser, which has no headless mode."""
+    read, write = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24",
+                             "-nolisten", "tcp"], pass_fds=(write,),
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write)
+    # Written once the server is up. The pipe stays open: Xvfb ends on a
+    # write to a closed one.
+    number = os.read(read, 16).decode().strip()
+    if not number:
+        sys.exit("browser_test.py: Xvfb did not start")
+    os.environ["DISPLAY"] = ":" + number
+    atexit.register(xvfb.terminate)
+
+
+def new_browser(width=1000, height=800):
+    if ENGINE == "firefox":
+        return FirefoxBrowser(ENGINE, width, height)
+    return SeleniumBrowser(ENGINE, width, height)
 
 
 def desktop_picture(*coefficients):
@@ -129,10 +352,89 @@ def desktop_window(*coefficients):
         return out.read(), lines[:3], lines[3], lines[4:]
 
 
+class Element:
+    """An element of the page, found anew by a script at every use, so that
+    every engine answers the same questions the same way."""
+
+    def __init__(self, page, locator):
+        self.page = page
+        self.locator = locator  # a script expression that gives the element
+
+    def _run(self, body, *args):
+        return self.page.script(
+            "const e = %s; if (!e) throw new Error('gone: ' + %s); %s" % (
+                self.locator, json.dumps(self.locator), body), *args)
+
+    @property
+    def text(self):
+        """The text as rendered, as Selenium's .text gives it."""
+        # WebKit's innerText gives a space for a line break that white-space:
+        # pre-line keeps and shows; for such an element of text alone, the
+        # lines are taken as pre-line lays them out.
+        return self._run("""
+            if (/^pre-line$/.test(getComputedStyle(e).whiteSpace) && !e.children.length)
+              return e.textContent.split('\\n').map(line => line.replace(/[ \\t]+/g, ' ').trim())
+                  .join('\\n').trim();
+            return e.innerText.trim();""")
+
+    @property
+    def rect(self):
+        return self._run("return e.getBoundingClientRect().toJSON()")
+
+    @property
+    def size(self):
+        rect = self.rect
+        return {"width": rect["width"], "height": rect["height"]}
+
+    def get_property(self, name):
+        return self._run("return e[arguments[0]]", name)
+
+    def get_attribute(self, name):
+        return self._run("return e.getAttribute(arguments[0])", name)
+
+    def value_of_css_property(self, name):
+        return self._run("return getComputedStyle(e).getPropertyValue(arguments[0])", name)
+
+    def is_enabled(self):
+        return self._run("return !e.disabled")
+
+    def is_displayed(self):
+        return self._run("return e.getClientRects().length > 0 &&"
+                         " getComputedStyle(e).visibility === 'visible'")
+
+    def click(self):
+        rect = self.rect
+        self.page.browser.pointer(round(rect["x"] + rect["width"] / 2),
+                                  round(rect["y"] + rect["height"] / 2))
+
+    def clear(self):
+        self._run("e.focus(); e.select();")
+        self.page.keys("Backspace")
+
+    def send_keys(self, text):
+        """Types at the end of the element's text, as Selenium does."""
+        self._run("e.focus(); if (typeof e.setSelectionRange === 'function')"
+                  " e.setSelectionRange(e.value.length, e.value.length);")
+        self.page.type(text)
+
+    def find_elements(self, selector):
+        count = self._run("return e.querySelectorAll(arguments[0]).length", selector)
+        return [Element(self.page, "%s.querySelectorAll(%s)[%d]" % (
+            self.locator, json.dumps(selector), i)) for i in range(count)]
+
+    def find_element(self, selector):
+        found = self.find_elements(selector)
+        if not found:
+            raise LookupError("no %s in %s" % (selector, self.locator))
+        return found[0]
+
+
 class Page(unittest.TestCase):
-    """A fresh browser on the page for each test."""
+    """A fresh browser on the page for each test, through helpers every
+    engine provides."""
 
     server = None
+    VIEWPORT = (1000, 800)
 
     @classmethod
     def setUpClass(cls):
@@ -143,16 +445,51 @@ class Page(unittest.TestCase):
         cls.server.close()
 
     def setUp(self):
-        self.driver = new_driver()
-        self.addCleanup(self.driver.quit)
+        self.engine = ENGINE
+        self.server = type(self).server
+        self.browser = new_browser(*self.VIEWPORT)
+        self.addCleanup(self.browser.quit)
+        global VERSION
+        VERSION = VERSION or self.browser.version()
+        # Selenium's for Chromium and WebKit, the bridge for Firefox.
+        self.driver = getattr(self.browser, "driver", self.browser)
 
-    def open(self):
-        self.driver.get_log("performance")  # the browser's own start page's requests
-        self.driver.get(self.server.origin + "/")
-        self.wait_for(lambda: self.script("return document.documentElement.dataset.ready") == "1")
+    def skip_in(self, engines, reason):
+        """Skips the test, or the subtest, in those engines, saying why."""
+        if self.engine in engines:
+            self.skipTest("%s: %s" % (self.engine, reason))
+
+    def needs_devtools(self, what):
+        self.skip_in(("webkit", "firefox"), "its driver has no DevTools protocol for " + what)
+
+    def open(self, path="/"):
+        if self.engine == "chromium":
+            self.driver.get_log("performance")  # the browser's own start page's requests
+        self.browser.get(self.server.origin + path)
+        self.wait_for(lambda: self.script("return document.documentElement.dataset.ready") == "1",
+                      what="the page ready")
+        self.watch_violations()
+
+    def reload(self):
+        self.browser.refresh()
+        self.watch_violations()
+
+    def watch_violations(self):
+        if self.engine == "webkit":  # no script of the test's can run before the page's
+            self.script("if (!window.zahyouViolations) {" + VIOLATIONS_FROM_START + "}")
 
     def script(self, source, *args):
-        return self.driver.execute_script(source, *args)
+        """Runs source as a function's body with args as arguments; a
+        promise returned is waited for."""
+        return self.browser.execute(source, *args)
+
+    def async_script(self, source, *args):
+        """Runs source with a callback as the last argument; returns what
+        it is called with."""
+        return self.browser.execute_async(source, *args)
+
+    def title(self):
+        return self.script("return document.title")
 
     def wait_for(self, condition, timeout=10.0, what="condition"):
         deadline = time.monotonic() + timeout
@@ -162,11 +499,17 @@ class Page(unittest.TestCase):
             time.sleep(0.02)
         self.fail("timed out waiting for " + what)
 
+    def exists(self, id_):
+        return self.script("return !!document.getElementById(arguments[0])", id_)
+
     def element(self, id_):
-        return self.driver.find_element(By.ID, id_)
+        if not self.exists(id_):
+            self.fail("no element #" + id_)
+        return Element(self, "document.getElementById(%s)" % json.dumps(id_))
 
     def edits(self):
-        return [self.element(name).get_property("value") for name in ("EditAF", "EditBF", "EditCF")]
+        return self.script("return ['EditAF', 'EditBF', 'EditCF']"
+                           ".map(id => document.getElementById(id).value)")
 
     def type_coefficients(self, a, b, c):
         for name, text in (("EditAF", a), ("EditBF", b), ("EditCF", c)):
@@ -174,26 +517,55 @@ class Page(unittest.TestCase):
             edit.clear()
             edit.send_keys(text)
 
+    def rect(self, id_):
+        return self.element(id_).rect
+
+    def point(self, id_, x=None, y=None):
+        """The viewport's point at (x, y) from the element's top-left
+        corner, its centre by default."""
+        rect = self.rect(id_)
+        return (round(rect["x"] + (rect["width"] / 2 if x is None else x)),
+                round(rect["y"] + (rect["height"] / 2 if y is None else y)))
+
     def click_at(self, id_, x, y):
         """A click at (x, y) from the element's top-left corner."""
-        element = self.element(id_)
-        size = element.size
-        ActionChains(self.driver).move_to_element_with_offset(
-            element, x - size["width"] // 2, y - size["height"] // 2).click().perform()
+        self.browser.pointer(*self.point(id_, x, y))
+
+    def double_click_at(self, id_, x=None, y=None):
+        """A double-click at (x, y) from the element's top-left corner, its
+        centre by default."""
+        self.browser.pointer(*self.point(id_, x, y), count=2)
 
     def right_click_at(self, x, y):
         """A right-click at (x, y) in the viewport."""
-        actions = ActionChains(self.driver)
-        actions.w3c_actions.pointer_action.move_to_location(x, y)
-        actions.context_click().perform()
+        self.browser.pointer(round(x), round(y), button="right")
 
-    def rect(self, id_):
-        return self.script("return document.getElementById(arguments[0])"
-                           ".getBoundingClientRect().toJSON()", id_)
+    def hover(self, id_):
+        self.browser.move(*self.point(id_))
+
+    def keys(self, *keys, alt=False):
+        """Presses each key in turn (a character or a KeyboardEvent.key
+        name such as Enter or ArrowDown), with Alt held if alt."""
+        self.browser.keys(keys, alt=alt)
+
+    def type(self, text):
+        self.browser.type(text)
+
+    def resize(self, width, height):
+        """The viewport's new size."""
+        self.browser.set_viewport(width, height)
+
+    def offline(self):
+        """Stops the site's server: every later request fails as it would
+        offline. The tests after this one get a new server."""
+        self.server.close()
+        if self.server is type(self).server:
+            type(self).server = Server(SITE)
 
     def tap(self, id_, count=1):
         """Taps the element's centre count times with a finger, on a page
         that takes touch."""
+        self.needs_devtools("touch emulation")
         rect = self.rect(id_)
         self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
                                     {"enabled": True, "maxTouchPoints": 1})
@@ -204,6 +576,13 @@ class Page(unittest.TestCase):
     def requests_and_csp_violations(self):
         """Every network address asked for since the page opened, and the
         Content-Security-Policy violations reported."""
+        if self.engine != "chromium":
+            # The page's own record: its navigation and every resource it
+            # fetched, from any origin.
+            network = self.script(
+                "return performance.getEntriesByType('navigation')"
+                ".concat(performance.getEntriesByType('resource')).map(e => e.name)")
+            return network, self.script("return window.zahyouViolations || []")
         urls = []
         for entry in self.driver.get_log("performance"):
             message = json.loads(entry["message"])["message"]
@@ -214,6 +593,12 @@ class Page(unittest.TestCase):
         violations = [e for e in self.driver.get_log("browser")
                       if "Content Security Policy" in e.get("message", "")]
         return network, violations
+
+    def violations_seen_from_the_start(self):
+        """Skips, after the test's other checks, where violations while the
+        page loaded could not be seen."""
+        self.skip_in(("webkit",), "only the Content-Security-Policy violations after the load"
+                     " were seen: its driver runs no script before the page's")
 
     def plane_pixels(self):
         """The canvas's pixels as R, G, B bytes, row by row."""
@@ -239,8 +624,20 @@ class Page(unittest.TestCase):
                       (differing, (first // 3) % WIDTH, (first // 3) // WIDTH))
 
     def accessible_node(self, id_):
-        """What the browser's accessibility tree says of the element: its
-        role, name and description as a screen reader gets them."""
+        """What a screen reader gets of the element: its role, name and
+        description. From the browser's accessibility tree where the driver
+        reads it; elsewhere from the ARIA attributes it is computed from."""
+        if self.engine != "chromium":
+            return self.script("""
+                const e = document.getElementById(arguments[0]);
+                const text = ids => (ids || '').split(/\\s+/).filter(Boolean)
+                    .map(id => document.getElementById(id).textContent).join(' ') || null;
+                const role = e.getAttribute('role');
+                return {role: role === 'img' ? 'image' : role,
+                        name: e.getAttribute('aria-label') ||
+                              text(e.getAttribute('aria-labelledby')),
+                        description: e.getAttribute('aria-description') ||
+                                     text(e.getAttribute('aria-describedby'))};""", id_)
         document = self.driver.execute_cdp_cmd("DOM.getDocument", {"depth": 0})
         node = self.driver.execute_cdp_cmd("DOM.querySelector", {
             "nodeId": document["root"]["nodeId"], "selector": "#" + id_})
@@ -260,7 +657,7 @@ class Page(unittest.TestCase):
 class StartAndExecute(Page):
     def test_start_state(self):
         self.open()
-        self.assertEqual(self.driver.title, CAPTION)
+        self.assertEqual(self.title(), CAPTION)
         self.assertEqual(self.edits(), ["1.000"] * 3)
         plane = self.element("Plane")
         self.assertEqual((plane.get_attribute("width"), plane.get_attribute("height")),
@@ -273,7 +670,7 @@ class StartAndExecute(Page):
             self.element(name)
         # The page's own faces, not whatever the system has: those the start
         # shows (the title bar's and the button bar's) have loaded.
-        faces = self.driver.execute_async_script("""
+        faces = self.async_script("""
             const done = arguments[arguments.length - 1];
             document.fonts.ready.then(() => done(Object.fromEntries(
                 [...document.fonts].map(f => [f.family.replace(/"/g, ''), f.status]))));""")
@@ -288,10 +685,9 @@ class StartAndExecute(Page):
         expected, edits, _ = desktop_picture("1", "1", "1")
         ways = {
             "click": lambda: self.element("ButtonJikkou").click(),
-            "Alt+G": lambda: ActionChains(self.driver).key_down(Keys.ALT).send_keys("g")
-            .key_up(Keys.ALT).perform(),
+            "Alt+G": lambda: self.keys("g", alt=True),
             # Right after load the focus is on Execute.
-            "Enter": lambda: ActionChains(self.driver).send_keys(Keys.ENTER).perform(),
+            "Enter": lambda: self.keys("Enter"),
         }
         for way, press in ways.items():
             with self.subTest(way):
@@ -399,7 +795,7 @@ class PlaneInWords(Page):
         self.assertEqual(live, ["polite", "status"])
 
         # While a changes the words say so and stay; Stop tells the picture.
-        ActionChains(self.driver).double_click(self.element("EditAF")).perform()
+        self.double_click_at("EditAF")
         running = self.description()
         self.assertIn("係数ａが", running)
         time.sleep(0.3)  # some twenty ticks
@@ -427,7 +823,7 @@ class Animation(Page):
             setInterval(() => {
               if (edit.value !== shown[shown.length - 1]) shown.push(edit.value);
             }, 1);""")
-        ActionChains(self.driver).double_click(self.element("EditAF")).perform()
+        self.double_click_at("EditAF")
         self.assertTrue(self.element("ButtonStop").is_enabled())
         # About 64 ticks a second: a passes 5 at the 56th tick and turns.
         self.wait_for(lambda: self.script("return shown.some(v => parseFloat(v) > 5)"),
@@ -471,7 +867,7 @@ class Toggles(Page):
         self.wait_for(lambda: self.count_red() > 0, what="g drawn")
         self.click_at("PanelGX", 10, 10)
         self.assertEqual(self.element("PanelGX").value_of_css_property("color"),
-                         "rgba(192, 192, 192, 1)")
+                         "rgb(192, 192, 192)")
         # What a screen reader hears follows the state.
         self.assertEqual(self.element("PanelGX").get_attribute("aria-label"),
                          "関数ｇ(ｘ)＝１／ｆ(ｘ)、赤の曲線（非表示）")
@@ -480,18 +876,18 @@ class Toggles(Page):
         self.element("ButtonJikkou").click()
         self.wait_for(lambda: self.count_red() == 0, what="g gone")
         # A double-click toggles once: back to shown.
-        ActionChains(self.driver).move_to_element_with_offset(
-            self.element("PanelGX"), -100, -10).double_click().perform()
+        panel = self.rect("PanelGX")
+        self.double_click_at("PanelGX", panel["width"] / 2 - 100, panel["height"] / 2 - 10)
         self.assertEqual(self.element("PanelGX").value_of_css_property("color"),
-                         "rgba(255, 0, 0, 1)")
+                         "rgb(255, 0, 0)")
 
     def test_alt_digits_toggle_the_curves_as_clicks_do(self):
         self.open()
         for key, panel in (("1", "PanelFX"), ("2", "PanelGX"), ("3", "PanelHX")):
             with self.subTest(key=key):
-                ActionChains(self.driver).key_down(Keys.ALT).send_keys(key).key_up(Keys.ALT).perform()
+                self.keys(key, alt=True)
                 self.assertEqual(self.element(panel).value_of_css_property("color"),
-                                 "rgba(192, 192, 192, 1)")
+                                 "rgb(192, 192, 192)")
                 self.assertEqual(self.element(panel).get_attribute("aria-keyshortcuts"), "Alt+" + key)
         self.element("ButtonJikkou").click()
         pixels = self.plane_pixels()
@@ -501,7 +897,7 @@ class Toggles(Page):
         self.open()
         self.element("EditAF").click()
         self.assertEqual(self.element("PanelFX").value_of_css_property("color"),
-                         "rgba(0, 0, 255, 1)")
+                         "rgb(0, 0, 255)")
 
 
 class PlaneMenu(Page):
@@ -538,8 +934,8 @@ class PlaneMenu(Page):
         menu = self.element("PopupMenuPlane")
         self.assertEqual(menu.get_attribute("role"), "menu")
         shown = [(item.get_attribute("id"), item.text,
-                  item.find_element(By.TAG_NAME, "u").text)
-                 for item in menu.find_elements(By.CSS_SELECTOR, "[role=menuitem]")
+                  item.find_element("u").text)
+                 for item in menu.find_elements("[role=menuitem]")
                  if item.is_displayed()]
         self.assertEqual(shown, MENU_ITEMS)
         corner = self.rect("PopupMenuPlane")
@@ -551,14 +947,14 @@ class PlaneMenu(Page):
         # under the pointer; the arrows go round the shown items, passing
         # over the hidden one.
         self.assertEqual(self.focused(), "MenuCopyPicture")
-        ActionChains(self.driver).move_to_element(self.element("MenuSavePicture")).perform()
+        self.hover("MenuSavePicture")
         self.assertEqual(self.focused(), "MenuSavePicture")
-        for key, focused in ((Keys.ARROW_DOWN, "MenuCopyPicture"),
-                             (Keys.ARROW_UP, "MenuSavePicture"),
-                             (Keys.ARROW_UP, "MenuCopyPicture")):
-            ActionChains(self.driver).send_keys(key).perform()
+        for key, focused in (("ArrowDown", "MenuCopyPicture"),
+                             ("ArrowUp", "MenuSavePicture"),
+                             ("ArrowUp", "MenuCopyPicture")):
+            self.keys(key)
             self.assertEqual(self.focused(), focused)
-        ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+        self.keys("Escape")
         self.assertFalse(self.menu_open())
         self.assertEqual(self.focused(), "EditBF")
 
@@ -567,10 +963,10 @@ class PlaneMenu(Page):
         self.execute("1", "0", "-1")
         before = self.plane_pixels(), self.edits()
         ways = {
-            "Escape": lambda: ActionChains(self.driver).send_keys(Keys.ESCAPE).perform(),
+            "Escape": lambda: self.keys("Escape"),
             "a click elsewhere": lambda: self.click_at("Plane", 600, 400),
             "a scroll": lambda: self.script("document.dispatchEvent(new Event('scroll'))"),
-            "a resize": lambda: self.driver.set_window_size(1010, 800),
+            "a resize": lambda: self.resize(1010, 800),
         }
         for way, close in ways.items():
             with self.subTest(way):
@@ -581,7 +977,7 @@ class PlaneMenu(Page):
                 self.assertFalse(self.error_box_open())
 
     def read_clipboard_picture(self):
-        return self.driver.execute_async_script(COMPARE_WITH_PLANE + """
+        return self.async_script(COMPARE_WITH_PLANE + """
             const done = arguments[arguments.length - 1];
             navigator.clipboard.read()
               .then(items => items[0].getType('image/png'))
@@ -589,6 +985,7 @@ class PlaneMenu(Page):
               .then(done, e => done(String(e)));""")
 
     def test_copy_puts_exactly_the_plane_on_the_clipboard(self):
+        self.needs_devtools("granting the page the reading of the clipboard")
         self.open()
         self.driver.execute_cdp_cmd("Browser.grantPermissions", {
             "origin": self.server.origin,
@@ -597,15 +994,14 @@ class PlaneMenu(Page):
         before = self.plane_pixels(), self.edits()
         ways = {
             "click": lambda: self.element("MenuCopyPicture").click(),
-            "C": lambda: ActionChains(self.driver).send_keys("c").perform(),
-            "Alt+C": lambda: ActionChains(self.driver).key_down(Keys.ALT).send_keys("c")
-            .key_up(Keys.ALT).perform(),
-            "Enter": lambda: ActionChains(self.driver).send_keys(Keys.ENTER).perform(),
+            "C": lambda: self.keys("c"),
+            "Alt+C": lambda: self.keys("c", alt=True),
+            "Enter": lambda: self.keys("Enter"),
             "tap": lambda: self.tap("MenuCopyPicture"),  # last: the page keeps touch emulated
         }
         for way, choose in ways.items():
             with self.subTest(way):
-                self.driver.execute_async_script(
+                self.async_script(
                     "navigator.clipboard.writeText('').then(arguments[0], arguments[0])")
                 self.open_menu()
                 choose()
@@ -619,6 +1015,7 @@ class PlaneMenu(Page):
     def test_a_copy_the_browser_refuses_is_reported_once(self):
         causes = {
             "denied": ("ブラウザーがクリップボードへの書き込みを許可していません。", lambda: (
+                self.needs_devtools("denying the page the clipboard"),
                 self.driver.execute_cdp_cmd("Browser.setPermission", {
                     "origin": self.server.origin,
                     "permission": {"name": "clipboard-write"}, "setting": "denied"}))),
@@ -630,7 +1027,7 @@ class PlaneMenu(Page):
                 self.open()
                 refuse()
                 self.open_menu()
-                ActionChains(self.driver).send_keys("c").perform()
+                self.keys("c")
                 self.wait_for(self.error_box_open, what="the report")
                 self.assertEqual(self.element("ErrorMessage").text, NOT_COPIED + "\n" + message)
                 boxes = self.script("return document.querySelectorAll('#ErrorBox').length")
@@ -642,17 +1039,45 @@ class PlaneMenu(Page):
         folder = tempfile.mkdtemp(prefix="zahyou-downloads-")
         self.addCleanup(shutil.rmtree, folder)
         self.open()
-        self.driver.execute_cdp_cmd("Browser.setDownloadBehavior",
-                                    {"behavior": "allow", "downloadPath": folder})
+        if self.engine == "chromium":
+            self.driver.execute_cdp_cmd("Browser.setDownloadBehavior",
+                                        {"behavior": "allow", "downloadPath": folder})
+        else:
+            # No download folder to choose through this driver: the file is
+            # taken from the link the page clicks to start the download.
+            # The blob is kept as it is made: the page's policy lets no
+            # script fetch a blob: address.
+            self.script("""
+                window.zahyouDownloads = [];
+                const blobs = new Map();
+                const createObjectURL = URL.createObjectURL;
+                URL.createObjectURL = blob => {
+                  const url = createObjectURL.call(URL, blob);
+                  blobs.set(url, blob);
+                  return url;
+                };
+                HTMLAnchorElement.prototype.click = function () {
+                  const link = this;
+                  const reader = new FileReader();
+                  reader.onload = () => zahyouDownloads.push(
+                      [link.download, reader.result.split(',')[1]]);
+                  reader.readAsDataURL(blobs.get(link.href));
+                };""")
         self.execute("-0.5", "1.25", "3")
         before = self.plane_pixels(), self.edits()
         self.open_menu(700, 400)
-        ActionChains(self.driver).key_down(Keys.ALT).send_keys("s").key_up(Keys.ALT).perform()
-        path = os.path.join(folder, "zahyou.png")
-        self.wait_for(lambda: os.listdir(folder) == ["zahyou.png"], what="zahyou.png")
-        with open(path, "rb") as png:
-            encoded = base64.b64encode(png.read()).decode("ascii")
-        compared = self.driver.execute_async_script(COMPARE_WITH_PLANE + """
+        self.keys("s", alt=True)
+        if self.engine == "chromium":
+            path = os.path.join(folder, "zahyou.png")
+            self.wait_for(lambda: os.listdir(folder) == ["zahyou.png"], what="zahyou.png")
+            with open(path, "rb") as png:
+                encoded = base64.b64encode(png.read()).decode("ascii")
+        else:
+            self.wait_for(lambda: self.script("return zahyouDownloads.length"), what="the download")
+            downloads = self.script("return zahyouDownloads")
+            self.assertEqual([name for name, _ in downloads], ["zahyou.png"])
+            encoded = downloads[0][1]
+        compared = self.async_script(COMPARE_WITH_PLANE + """
             const done = arguments[arguments.length - 1];
             const bytes = Uint8Array.from(atob(arguments[0]), c => c.charCodeAt(0));
             compareWithPlane(new Blob([bytes], {type: 'image/png'}))
@@ -664,14 +1089,15 @@ class PlaneMenu(Page):
         network, violations = self.requests_and_csp_violations()
         self.assertEqual([u for u in network if not u.startswith(self.server.origin + "/")], [])
         self.assertEqual(violations, [])
+        self.violations_seen_from_the_start()
 
 
 class CloseAndOffline(Page):
     def test_close_ends_the_program(self):
         self.open()
-        ActionChains(self.driver).double_click(self.element("EditAF")).perform()
+        self.double_click_at("EditAF")
         self.element("ButtonClose").click()
-        self.wait_for(lambda: self.driver.find_elements(By.ID, "Ended"), what="the ended note")
+        self.wait_for(lambda: self.exists("Ended"), what="the ended note")
         self.assertTrue(self.element("Ended").is_displayed())
         self.assertIn("終了", self.element("Ended").text)
         self.assertTrue(self.script("return document.getElementById('FormZahyou').inert"))
@@ -682,14 +1108,12 @@ class CloseAndOffline(Page):
     def test_a_reload_works_offline_after_one_visit(self):
         self.open()
         self.script("return navigator.serviceWorker.ready.then(() => true)")
-        self.driver.refresh()  # now controlled by the service worker
+        self.reload()  # now controlled by the service worker
         self.wait_for(lambda: self.script(
             "return !!navigator.serviceWorker.controller && "
             "document.documentElement.dataset.ready === '1'"), what="the service worker")
-        self.driver.execute_cdp_cmd("Network.enable", {})
-        self.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
-            "offline": True, "latency": 0, "downloadThroughput": 0, "uploadThroughput": 0})
-        self.driver.refresh()
+        self.offline()
+        self.reload()
         self.wait_for(lambda: self.script("return document.documentElement.dataset.ready") == "1",
                       what="the page offline")
         self.element("ButtonJikkou").click()
@@ -704,12 +1128,70 @@ class CloseAndOffline(Page):
         outside = [u for u in network if not u.startswith(self.server.origin + "/")]
         self.assertEqual(outside, [])
         self.assertEqual(violations, [])
+        self.violations_seen_from_the_start()
+
+
+class NewVersion(Page):
+    # The desktop's colour behind the form, changed in the new version.
+    OLD_COLOUR, NEW_COLOUR = "#3a6ea5", "#2e7d32"
+
+    def background(self):
+        return self.script("return getComputedStyle(document.body).backgroundColor")
+
+    def test_a_new_version_reaches_a_returning_visitor_online_and_then_offline(self):
+        folder = tempfile.mkdtemp(prefix="zahyou-sites-")
+        self.addCleanup(shutil.rmtree, folder)
+        site = os.path.join(folder, "site")
+        shutil.copytree(SITE, site)
+        # The same site built again with a visible change: its own worker,
+        # stamped for the new files.
+        new = os.path.join(folder, "new")
+        shutil.copytree(SITE, new)
+        style = os.path.join(new, "style.css")
+        with open(style, encoding="utf-8") as f:
+            text = f.read()
+        self.assertEqual(text.count(self.OLD_COLOUR), 1)
+        with open(style, "w", encoding="utf-8") as f:
+            f.write(text.replace(self.OLD_COLOUR, self.NEW_COLOUR))
+        shutil.copy(os.path.join(ROOT, "app", "web", "sw.js"), new)
+        subprocess.run(["/usr/bin/python3", os.path.join(ROOT, "scripts", "stamp_site.py"), new],
+                       check=True)
+        with open(os.path.join(new, "sw.js"), encoding="utf-8") as f:
+            version = f.read().split("var VERSION = ", 1)[1].split(";", 1)[0].strip("'\"")
+
+        self.server = Server(site)
+        self.addCleanup(self.server.close)
+        self.open()
+        self.script("return navigator.serviceWorker.ready.then(() => true)")
+        self.assertEqual(self.background(), "rgb(58, 110, 165)")
+        # As a school replaces the folder on its server.
+        shutil.rmtree(site)
+        shutil.copytree(new, site)
+        # The first load after the change may still be the old version; the
+        # browser fetches the new one meanwhile.
+        self.reload()
+        self.wait_for(lambda: self.script("return document.documentElement.dataset.ready") == "1",
+                      what="the page")
+        self.wait_for(lambda: self.script("""
+            return navigator.serviceWorker.getRegistration().then(r => caches.keys().then(names =>
+              !!r && !r.installing && !r.waiting && !!r.active && r.active.state === 'activated' &&
+              names.some(name => name.endsWith(':' + arguments[0]))));""", version),
+                      timeout=20, what="the new version installed")
+        for way in ("online", "offline"):
+            with self.subTest(way):
+                if way == "offline":
+                    self.offline()
+                self.reload()
+                self.wait_for(lambda: self.script(
+                    "return document.documentElement.dataset.ready") == "1", what="the page")
+                self.assertEqual(self.background(), "rgb(46, 125, 50)")
+                self.type_coefficients("1", "0", "-1")
+                self.element("ButtonJikkou").click()
+                self.wait_for(lambda: self.edits() == [" 1.00", " 0.00", "-1.00"], what="Execute")
 
 
 class NarrowViewport(Page):
-    def setUp(self):
-        self.driver = new_driver(width=480, height=800)
-        self.addCleanup(self.driver.quit)
+    VIEWPORT = (480, 800)
 
     def test_the_form_scales_uniformly_and_the_plane_stays_sharp(self):
         self.open()
@@ -742,18 +1224,62 @@ class NarrowViewport(Page):
                 self.assertGreaterEqual(menu["top"], form["top"])
                 self.assertLessEqual(menu["right"], form["right"] + 0.5)
                 self.assertLessEqual(menu["bottom"], form["bottom"] + 0.5)
-                ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+                self.keys("Escape")
+
+
+
+
+    def test_an_upright_phone_is_asked_to_turn_sideways(self):
+        self.open()
+        hint = self.element("TurnHint")
+        # Narrower than 600 px and taller than wide: the hint, above the
+        # form, which keeps its size; elsewhere no hint.
+        for width, height, shown in ((480, 800, True), (360, 640, True), (599, 700, True),
+                                     (800, 480, False), (600, 800, False), (1000, 800, False)):
+            with self.subTest(viewport=(width, height)):
+                if width < 447:
+                    self.skip_in(("webkit",), "MiniBrowser's window is never under 447 px wide")
+                self.resize(width, height)
+                self.wait_for(lambda: self.script(
+                    "return [innerWidth, innerHeight]") == [width, height], what="the viewport")
+                scale = min(1, width / 854, height / 602)
+                # The page lays the form out again on the resize event.
+                self.wait_for(lambda: abs(self.rect("FormZahyou")["width"] - 854 * scale) <= 1,
+                              what="the form laid out again")
+                self.assertEqual(hint.is_displayed(), shown)
+                form = self.rect("FormZahyou")
+                self.assertAlmostEqual(form["width"], 854 * scale, delta=1)
+                self.assertAlmostEqual(form["height"], 602 * scale, delta=1)
+                self.assertGreaterEqual(form["top"], 0)
+                self.assertLessEqual(form["bottom"], height + 0.5)
+                if shown:
+                    self.assertEqual(hint.text, TURN_SIDEWAYS)
+                    below = hint.rect
+                    self.assertGreaterEqual(below["top"], 0)
+                    self.assertLessEqual(below["bottom"], form["top"])
+                    self.assertLessEqual(below["width"], width)
 
 
 def main():
-    global SITE, WINDOW_PICTURE
+    global ENGINE, SITE, WINDOW_PICTURE
     parser = argparse.ArgumentParser()
     parser.add_argument("--site", required=True)
     parser.add_argument("--window-picture", required=True)
+    parser.add_argument("--engine", choices=("chromium", "webkit", "firefox"), default="chromium")
     args, rest = parser.parse_known_args()
+    ENGINE = args.engine
     SITE = os.path.abspath(args.site)
     WINDOW_PICTURE = os.path.abspath(args.window_picture)
-    unittest.main(argv=[sys.argv[0], *rest], verbosity=2)
+    if ENGINE == "webkit":
+        start_xvfb()  # the same screen whatever display the caller has
+    result = unittest.main(argv=[sys.argv[0], *rest], verbosity=2, exit=False).result
+    print("%s %s: %d tests run, %d failed, %d skipped" % (
+        ENGINE, VERSION or "(not started)", result.testsRun,
+        len(result.failures) + len(result.errors) + len(result.unexpectedSuccesses),
+        len(result.skipped)))
+    for test, reason in result.skipped:
+        print("  skipped %s: %s" % (test.id().removeprefix("__main__."), reason))
+    sys.exit(0 if result.wasSuccessful() else 1)
 
 
 if __name__ == "__main__":
