@@ -37,14 +37,16 @@ from selenium.webdriver.chrome.service import Service
 
 SITE = None
 WINDOW_PICTURE = None
+WINDOW_ANIMATION = None
 
 CAPTION = "\u3000２次関数およびその逆数と平方根のグラフ"
 WIDTH, HEIGHT = 854, 520
 OVERFLOW = "浮動小数点オーバーフロー"
 RANGE = "範囲チェックエラー"
 INVALID = "無効な浮動小数点演算"
-# The plane's menu on the web: saving the animation is the desktop's.
-MENU_ITEMS = [("MenuCopyPicture", "画像をコピー(C)", "C"), ("MenuSavePicture", "画像を保存(S)...", "S")]
+# The plane's menu, as on the desktop.
+MENU_ITEMS = [("MenuCopyPicture", "画像をコピー(C)", "C"), ("MenuSavePicture", "画像を保存(S)...", "S"),
+              ("MenuSaveAnimation", "アニメーションを保存(A)...", "A")]
 NOT_COPIED = "画像をクリップボードにコピーできませんでした。"
 
 # A function for the page: a PNG blob's [width, height, pixels that differ
@@ -67,6 +69,46 @@ async function compareWithPlane(blob) {
         got[i + 3] !== 255) ++differing;
   return [picture.width, picture.height, differing];
 }
+"""
+
+
+# A stand-in for the browser's save dialog (showSaveFilePicker): it answers
+# as window.saveDialogAnswer says ("choose", the default, "close", or
+# "refuse" the write), and keeps each file chosen in savedFiles with the
+# dialog's options, what was written and whether it was closed or removed.
+SAVE_DIALOG_STUB = """
+window.savedFiles = [];
+window.saveDialogAnswer = 'choose';
+window.showSaveFilePicker = function(options) {
+  if (saveDialogAnswer === 'close')
+    return Promise.reject(new DOMException('The user aborted a request.', 'AbortError'));
+  const file = {options: options, blob: null, closed: false, removed: false};
+  savedFiles.push(file);
+  return Promise.resolve({
+    kind: 'file',
+    name: options.suggestedName,
+    createWritable: () => saveDialogAnswer === 'refuse'
+      ? Promise.reject(new DOMException('Refused.', 'NotAllowedError'))
+      : Promise.resolve({
+          write: blob => { file.blob = blob; return Promise.resolve(); },
+          close: () => { file.closed = true; return Promise.resolve(); },
+          abort: () => Promise.resolve(),
+        }),
+    getFile: () => Promise.resolve(new Blob(file.closed ? [file.blob] : [])),
+    remove: () => { file.removed = true; return Promise.resolve(); },
+  });
+};
+"""
+
+# The first file the stand-in saved, base64-encoded.
+READ_SAVED_FILE = """
+return savedFiles[0].blob.arrayBuffer().then(buffer => {
+  const bytes = new Uint8Array(buffer);
+  let text = '';
+  for (let i = 0; i < bytes.length; i += 0x8000)
+    text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+  return btoa(text);
+});
 """
 
 
@@ -527,7 +569,7 @@ class PlaneMenu(Page):
         self.element("ButtonJikkou").click()
         self.wait_for(lambda: self.edits()[0] != a, what="Execute")
 
-    def test_a_right_click_opens_the_two_items_at_the_pointer_instead_of_the_browsers(self):
+    def test_a_right_click_opens_the_three_items_at_the_pointer_instead_of_the_browsers(self):
         self.open()
         self.element("EditBF").click()
         # Seen after the page's listeners: whether the browser's menu was kept shut.
@@ -548,14 +590,14 @@ class PlaneMenu(Page):
         self.assertEqual(menu.value_of_css_property("font-family").split(",")[0].strip('"'),
                          "Zahyou P Gothic")
         # The highlighted item is the focused one: the first, then the one
-        # under the pointer; the arrows go round the shown items, passing
-        # over the hidden one.
+        # under the pointer; the arrows go round the items.
         self.assertEqual(self.focused(), "MenuCopyPicture")
         ActionChains(self.driver).move_to_element(self.element("MenuSavePicture")).perform()
         self.assertEqual(self.focused(), "MenuSavePicture")
-        for key, focused in ((Keys.ARROW_DOWN, "MenuCopyPicture"),
-                             (Keys.ARROW_UP, "MenuSavePicture"),
-                             (Keys.ARROW_UP, "MenuCopyPicture")):
+        for key, focused in ((Keys.ARROW_DOWN, "MenuSaveAnimation"),
+                             (Keys.ARROW_DOWN, "MenuCopyPicture"),
+                             (Keys.ARROW_UP, "MenuSaveAnimation"),
+                             (Keys.ARROW_UP, "MenuSavePicture")):
             ActionChains(self.driver).send_keys(key).perform()
             self.assertEqual(self.focused(), focused)
         ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
@@ -638,32 +680,46 @@ class PlaneMenu(Page):
                 self.element("ErrorOK").click()
                 self.wait_for(lambda: not self.error_box_open(), what="the report closed")
 
-    def test_save_downloads_exactly_the_plane_as_png(self):
-        folder = tempfile.mkdtemp(prefix="zahyou-downloads-")
-        self.addCleanup(shutil.rmtree, folder)
-        self.open()
-        self.driver.execute_cdp_cmd("Browser.setDownloadBehavior",
-                                    {"behavior": "allow", "downloadPath": folder})
-        self.execute("-0.5", "1.25", "3")
-        before = self.plane_pixels(), self.edits()
-        self.open_menu(700, 400)
-        ActionChains(self.driver).key_down(Keys.ALT).send_keys("s").key_up(Keys.ALT).perform()
-        path = os.path.join(folder, "zahyou.png")
-        self.wait_for(lambda: os.listdir(folder) == ["zahyou.png"], what="zahyou.png")
-        with open(path, "rb") as png:
-            encoded = base64.b64encode(png.read()).decode("ascii")
-        compared = self.driver.execute_async_script(COMPARE_WITH_PLANE + """
-            const done = arguments[arguments.length - 1];
-            const bytes = Uint8Array.from(atob(arguments[0]), c => c.charCodeAt(0));
-            compareWithPlane(new Blob([bytes], {type: 'image/png'}))
-              .then(done, e => done(String(e)));""", encoded)
-        self.assertEqual(compared, [WIDTH, HEIGHT, 0])
-        # Alt+S, Stop's key in the window (停止 (S)), went to the open menu.
-        self.assertEqual((self.plane_pixels(), self.edits()), before)
-        self.assertFalse(self.error_box_open())
-        network, violations = self.requests_and_csp_violations()
-        self.assertEqual([u for u in network if not u.startswith(self.server.origin + "/")], [])
-        self.assertEqual(violations, [])
+    def test_save_writes_exactly_the_plane_as_png_through_the_save_dialog_or_a_download(self):
+        for way in ("the save dialog", "a download"):
+            with self.subTest(way):
+                folder = tempfile.mkdtemp(prefix="zahyou-downloads-")
+                self.addCleanup(shutil.rmtree, folder)
+                self.open()
+                self.driver.execute_cdp_cmd("Browser.setDownloadBehavior",
+                                            {"behavior": "allow", "downloadPath": folder})
+                if way == "the save dialog":
+                    self.script(SAVE_DIALOG_STUB)
+                else:
+                    self.script("delete window.showSaveFilePicker")
+                self.execute("-0.5", "1.25", "3")
+                before = self.plane_pixels(), self.edits()
+                self.open_menu(700, 400)
+                ActionChains(self.driver).key_down(Keys.ALT).send_keys("s").key_up(Keys.ALT).perform()
+                if way == "the save dialog":
+                    self.wait_for(lambda: self.script("return savedFiles.length === 1 && "
+                                                      "savedFiles[0].closed"), what="the file")
+                    self.assertEqual(self.script("return savedFiles[0].options"), {
+                        "suggestedName": "zahyou.png",
+                        "types": [{"description": "PNG 画像", "accept": {"image/png": [".png"]}}]})
+                    encoded = self.script(READ_SAVED_FILE)
+                    self.assertEqual(os.listdir(folder), [])
+                else:
+                    self.wait_for(lambda: os.listdir(folder) == ["zahyou.png"], what="zahyou.png")
+                    with open(os.path.join(folder, "zahyou.png"), "rb") as png:
+                        encoded = base64.b64encode(png.read()).decode("ascii")
+                compared = self.driver.execute_async_script(COMPARE_WITH_PLANE + """
+                    const done = arguments[arguments.length - 1];
+                    const bytes = Uint8Array.from(atob(arguments[0]), c => c.charCodeAt(0));
+                    compareWithPlane(new Blob([bytes], {type: 'image/png'}))
+                      .then(done, e => done(String(e)));""", encoded)
+                self.assertEqual(compared, [WIDTH, HEIGHT, 0])
+                # Alt+S, Stop's key in the window (停止 (S)), went to the open menu.
+                self.assertEqual((self.plane_pixels(), self.edits()), before)
+                self.assertFalse(self.error_box_open())
+                network, violations = self.requests_and_csp_violations()
+                self.assertEqual([u for u in network if not u.startswith(self.server.origin + "/")], [])
+                self.assertEqual(violations, [])
 
 
 class CloseAndOffline(Page):
@@ -745,14 +801,174 @@ class NarrowViewport(Page):
                 ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
 
 
+def gif_frames(path):
+    """What a viewer shows of the GIF: its size, loop count, and each frame's
+    delay and a digest of the whole picture after it (window_animation)."""
+    result = subprocess.run([WINDOW_ANIMATION, "--frames", path], check=True,
+                            capture_output=True, text=True)
+    return result.stdout.split("\n")[:-1]
+
+
+def desktop_animation(a, b, c, index):
+    """What a viewer shows of the GIF the desktop window saves with the edits
+    showing a, b and c after animating coefficient index, and its reports."""
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, "zahyou.gif")
+        result = subprocess.run([WINDOW_ANIMATION, a, b, c, str(index), path], check=True,
+                                capture_output=True, text=True)
+        return gif_frames(path), result.stdout.split("\n")[:-1]
+
+
+class SaveAnimation(Page):
+    """アニメーションを保存: the page's GIF against the desktop's, frame by
+    frame, through the save dialog or as a download; its progress dialog,
+    Cancel, and the errors it reports."""
+
+    EDITS = ("EditAF", "EditBF", "EditCF")
+    FAILED = "「zahyou.gif」を保存できませんでした: "
+
+    def setUp(self):
+        super().setUp()
+        self.downloads = tempfile.mkdtemp(prefix="zahyou-downloads-")
+        self.addCleanup(shutil.rmtree, self.downloads)
+
+    def open_page(self, save_dialog=True):
+        """The page, its downloads going to self.downloads, with the
+        stand-in for the browser's save dialog, or with none."""
+        self.open()
+        self.driver.execute_cdp_cmd("Browser.setDownloadBehavior",
+                                    {"behavior": "allow", "downloadPath": self.downloads})
+        self.script(SAVE_DIALOG_STUB if save_dialog else "delete window.showSaveFilePicker")
+
+    def prepare(self, a, b, c, index):
+        """Animates coefficient index, stops, and types a, b and c."""
+        ActionChains(self.driver).double_click(self.element(self.EDITS[index - 1])).perform()
+        self.element("ButtonStop").click()
+        self.type_coefficients(a, b, c)
+
+    def save_animation(self):
+        """アニメーションを保存 from the plane's menu, by its key."""
+        plane = self.rect("Plane")
+        self.right_click_at(round(plane["x"] + 100), round(plane["y"] + 50))
+        self.wait_for(lambda: self.script(
+            "return !document.getElementById('PopupMenuPlane').hidden"), what="the menu")
+        ActionChains(self.driver).send_keys("a").perform()
+
+    def progress_open(self):
+        return self.script("return !!document.querySelector('dialog.zw-progress[open]')")
+
+    def test_the_page_saves_the_desktops_gif_through_the_save_dialog_or_as_a_download(self):
+        cases = [
+            ("1", "1", "1", 1, "the save dialog"),
+            ("0.5", "-3", "2", 2, "a download"),
+        ]
+        for a, b, c, index, way in cases:
+            with self.subTest(coefficients=(a, b, c), index=index, way=way):
+                expected, reports = desktop_animation(a, b, c, index)
+                self.assertEqual(reports, [])
+                self.open_page(save_dialog=way == "the save dialog")
+                self.prepare(a, b, c, index)
+                self.save_animation()
+                if way == "the save dialog":
+                    self.wait_for(lambda: self.script(
+                        "return savedFiles.length === 1 && savedFiles[0].closed"),
+                        timeout=60, what="the file")
+                    self.assertEqual(self.script("return savedFiles[0].options"), {
+                        "suggestedName": "zahyou.gif",
+                        "types": [{"description": "GIF アニメーション",
+                                   "accept": {"image/gif": [".gif"]}}]})
+                    gif = base64.b64decode(self.script(READ_SAVED_FILE))
+                else:
+                    self.wait_for(lambda: os.listdir(self.downloads) == ["zahyou.gif"],
+                                  timeout=60, what="zahyou.gif")
+                    with open(os.path.join(self.downloads, "zahyou.gif"), "rb") as f:
+                        gif = f.read()
+                with tempfile.NamedTemporaryFile(suffix=".gif") as page_gif:
+                    page_gif.write(gif)
+                    page_gif.flush()
+                    got = gif_frames(page_gif.name)
+                self.assertEqual(got[:2], expected[:2])  # size and loop
+                self.assertEqual(len(got), len(expected), "frame count")
+                for frame, (mine, theirs) in enumerate(zip(got[2:], expected[2:])):
+                    self.assertEqual(mine, theirs, "frame %d: delay and picture" % frame)
+                self.assertFalse(self.progress_open())
+                self.assertFalse(self.error_box_open())
+                self.assertEqual(self.edits(), [a, b, c])  # the window is untouched
+
+    def test_the_progress_dialog_takes_the_focus_and_cancel_leaves_nothing(self):
+        for way in ("the save dialog", "a download"):
+            with self.subTest(way):
+                self.open_page(save_dialog=way == "the save dialog")
+                self.save_animation()
+                self.wait_for(self.progress_open, what="the progress dialog")
+                box = self.script("return document.querySelector('dialog.zw-progress').id")
+                self.assertEqual(self.accessible_node(box),
+                                 {"role": "dialog", "name": "アニメーションを保存",
+                                  "description": "アニメーションを保存しています"})
+                # Between two slices: the focus on キャンセル, the window in
+                # use beside the dialog (Execute), then キャンセル.
+                focused, edits, still_open = self.script("""
+                    const focused = document.activeElement.textContent;
+                    document.getElementById('ButtonJikkou').click();
+                    const edits = ['EditAF', 'EditBF', 'EditCF'].map(
+                        id => document.getElementById(id).value);
+                    const box = document.querySelector('dialog.zw-progress[open]');
+                    if (box) box.querySelector('button').click();
+                    return [focused, edits, !!box];""")
+                self.assertEqual((focused, edits, still_open), ("キャンセル", [" 1.00"] * 3, True))
+                self.assertFalse(self.progress_open())
+                # Longer than the whole recording takes.
+                time.sleep(3)
+                self.assertEqual(os.listdir(self.downloads), [])
+                if way == "the save dialog":
+                    self.wait_for(lambda: self.script(
+                        "return savedFiles.length === 1 && savedFiles[0].removed && "
+                        "!savedFiles[0].closed"), what="the empty file removed")
+                self.assertFalse(self.error_box_open())
+
+    def test_errors_are_reported_once_and_a_closed_save_dialog_is_none(self):
+        cases = [
+            # a so large that f leaves the 32-bit pixels: no frame can be drawn
+            ("1e8", "0", "0", "choose", "アニメーションのコマを描けませんでした（" + RANGE + "）"),
+            ("1", "1", "1", "refuse", "ブラウザーが保存を許可していません"),
+            ("1", "1", "1", "close", None),
+        ]
+        for a, b, c, answer, cause in cases:
+            with self.subTest(answer=answer, cause=cause):
+                self.open_page()
+                self.script("window.saveDialogAnswer = arguments[0]", answer)
+                self.type_coefficients(a, b, c)
+                self.save_animation()
+                if cause is None:
+                    time.sleep(1)
+                    self.assertFalse(self.progress_open())
+                    self.assertFalse(self.error_box_open())
+                    continue
+                self.wait_for(self.error_box_open, timeout=60, what="the report")
+                self.assertEqual(self.element("ErrorMessage").text, self.FAILED + cause)
+                self.assertEqual(
+                    self.script("return document.querySelectorAll('#ErrorBox').length"), 1)
+                self.assertFalse(self.progress_open())
+                self.element("ErrorOK").click()
+                self.wait_for(lambda: not self.error_box_open(), what="the report closed")
+                time.sleep(0.5)
+                self.assertFalse(self.error_box_open())  # once
+                self.assertEqual(self.script("return savedFiles.filter(f => f.closed).length"), 0)
+                self.assertEqual(os.listdir(self.downloads), [])
+
+
 def main():
-    global SITE, WINDOW_PICTURE
+    global SITE, WINDOW_PICTURE, WINDOW_ANIMATION
     parser = argparse.ArgumentParser()
     parser.add_argument("--site", required=True)
     parser.add_argument("--window-picture", required=True)
+    parser.add_argument("--window-animation",
+                        help="window_animation, built beside window_picture (the default)")
     args, rest = parser.parse_known_args()
     SITE = os.path.abspath(args.site)
     WINDOW_PICTURE = os.path.abspath(args.window_picture)
+    WINDOW_ANIMATION = os.path.abspath(args.window_animation or os.path.join(
+        os.path.dirname(WINDOW_PICTURE), "window_animation"))
     unittest.main(argv=[sys.argv[0], *rest], verbosity=2)
 
 
