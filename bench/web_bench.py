@@ -13,7 +13,10 @@ Prints, beside the aims:
   - one animation tick in the page: step, three edits, repaint and
     putImageData (median over a few hundred ticks);
   - the WebAssembly repaint (bench/web_redraw.cpp) against the native one
-    (bench_redraw's BM_Redraw), each beside a plain fill, in the same run.
+    (bench_redraw's BM_Redraw), each beside a plain fill, in the same run;
+  - with --native-gif-bench, saving the animation's cycle in the page
+    against the desktop's (bench_gif's BM_SaveAnimation), in the same run,
+    with the page's longest slice.
 scripts/measure_web.sh builds everything this needs and runs it.
 """
 
@@ -190,6 +193,77 @@ def tick_figures(origin, ticks):
         driver.quit()
 
 
+# The browser's save dialog answered at once with a file in memory, and the
+# times of the save: from the dialog's answer to the file closed, each slice
+# of the recording, and any task over 50 ms the browser saw meanwhile.
+TIME_GIF_SAVE = """
+window.gifSave = {start: 0, end: 0, size: 0, slices: [], longTasks: []};
+window.showSaveFilePicker = function(options) {
+  gifSave.start = performance.now();
+  return Promise.resolve({kind: 'file', name: options.suggestedName,
+    createWritable: () => Promise.resolve({
+      write: blob => { gifSave.size = blob.size; return Promise.resolve(); },
+      close: () => { gifSave.end = performance.now(); return Promise.resolve(); },
+      abort: () => Promise.resolve()}),
+    getFile: () => Promise.resolve(new Blob([])),
+    remove: () => Promise.resolve()});
+};
+const handler = Object.getOwnPropertyDescriptor(MessagePort.prototype, 'onmessage');
+Object.defineProperty(MessagePort.prototype, 'onmessage', {
+  configurable: true,
+  get() { return handler.get.call(this); },
+  set(work) {
+    handler.set.call(this, function(e) {
+      const start = performance.now();
+      work.call(this, e);
+      gifSave.slices.push(performance.now() - start);
+    });
+  },
+});
+new PerformanceObserver(list => {
+  for (const entry of list.getEntries()) gifSave.longTasks.push(entry.duration);
+}).observe({type: 'longtask'});
+"""
+
+
+def gif_save_figures(origin, runs):
+    """Saving the animation in the page (アニメーションを保存, a = b = c = 1,
+    a animated): the median time of runs saves, each in a fresh page, the
+    longest slice, the tasks over 50 ms, and the file's size."""
+    times, longest, long_tasks, size = [], 0.0, [], 0
+    for _ in range(runs):
+        driver = new_driver()
+        try:
+            driver.get(origin + "/")
+            wait_for(lambda: driver.execute_script("return document.documentElement.dataset.ready"))
+            driver.execute_script(TIME_GIF_SAVE)
+            ActionChains(driver).context_click(driver.find_element(By.ID, "Plane")).perform()
+            ActionChains(driver).send_keys("a").perform()
+            wait_for(lambda: driver.execute_script("return gifSave.end > 0"), timeout=120)
+            save = driver.execute_script("return gifSave")
+            times.append(save["end"] - save["start"])
+            longest = max([longest] + save["slices"])
+            long_tasks += save["longTasks"]
+            size = save["size"]
+        finally:
+            driver.quit()
+    return {"ms": statistics.median(times), "runs": times, "longest_slice_ms": longest,
+            "long_tasks": long_tasks, "bytes": size}
+
+
+def native_gif_save(bench):
+    """The desktop's save of the same cycle (bench_gif's BM_SaveAnimation)."""
+    output = subprocess.run(
+        [bench, "--benchmark_filter=^BM_SaveAnimation$", "--benchmark_repetitions=5",
+         "--benchmark_report_aggregates_only=true", "--benchmark_format=json"],
+        check=True, capture_output=True, text=True).stdout
+    for b in json.loads(output)["benchmarks"]:
+        if b.get("aggregate_name") == "median":
+            return {"ms": b["real_time"], "longest_slice_ms": b["longest_slice_ms"],
+                    "bytes": b["bytes"]}
+    raise RuntimeError("bench_gif gave no median")
+
+
 def wasm_redraw(bench_dir):
     page = os.path.join(bench_dir, "index.html")
     with open(page, "w") as f:
@@ -225,6 +299,9 @@ def main():
     parser.add_argument("--native-bench", required=True, help="the native bench_redraw")
     parser.add_argument("--runs", type=int, default=7)
     parser.add_argument("--ticks", type=int, default=300)
+    parser.add_argument("--native-gif-bench",
+                        help="the native bench_gif: also time saving the animation")
+    parser.add_argument("--gif-runs", type=int, default=5)
     args = parser.parse_args()
 
     floor_dir = tempfile.mkdtemp(prefix="zahyou-floor-")
@@ -236,6 +313,7 @@ def main():
         load_runs, floor_runs, sizes, marks = load_figures(
             origin, os.path.abspath(args.site), floor_origin, args.runs)
         tick_ms, tick_count = tick_figures(origin, args.ticks)
+        gif = gif_save_figures(origin, args.gif_runs) if args.native_gif_bench else None
     finally:
         httpd.shutdown()
         floor_httpd.shutdown()
@@ -262,6 +340,17 @@ def main():
     print("  WebAssembly: %.1f us (plain fill %.1f us)" % (wasm["redraw_us"], wasm["plain_fill_us"]))
     print("  native:      %.1f us (plain fill %.1f us)" % (native["redraw_us"], native["plain_fill_us"]))
     print("  WebAssembly / native: %.2f (aim: at most 2.5)" % (wasm["redraw_us"] / native["redraw_us"]))
+    if gif:
+        desktop = native_gif_save(args.native_gif_bench)
+        print("== Saving the animation, a = b = c = 1, a animated (one full cycle)")
+        print("  page:    median %.0f ms of %d saves (runs: %s), longest slice %.1f ms, "
+              "tasks over 50 ms: %d, %d bytes"
+              % (gif["ms"], len(gif["runs"]), " ".join("%.0f" % t for t in gif["runs"]),
+                 gif["longest_slice_ms"], len(gif["long_tasks"]), gif["bytes"]))
+        print("  desktop: median %.0f ms, longest slice %.1f ms, %d bytes"
+              % (desktop["ms"], desktop["longest_slice_ms"], desktop["bytes"]))
+        print("  page / desktop: %.2f (aim: at most 2); longest slice aim: at most 50 ms"
+              % (gif["ms"] / desktop["ms"]))
 
 
 if __name__ == "__main__":

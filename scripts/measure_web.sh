@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Reproduces the web edition's speed and size figures of the README
 # (bench/web_bench.py): what the page loads, gzip-compressed; navigation to
-# the grid on screen with a cold cache; one animation tick in the page; and
-# the WebAssembly repaint against the native one, measured in the same run.
+# the grid on screen with a cold cache; one animation tick in the page; the
+# WebAssembly repaint against the native one; and saving the animation in
+# the page against the desktop, each pair measured in the same run.
 # usage: scripts/measure_web.sh [cold loads, default 7]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -17,7 +18,8 @@ cmake --build "$root/build-web-bench" --target bench_redraw_web -j"$(nproc)" >/d
 native=${MEASURE_BUILD_DIR:-$root/build-rel}
 cmake -S "$root" -B "$native" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$native" --target bench_redraw -j"$(nproc)" >/dev/null
+cmake --build "$native" --target bench_gif -j"$(nproc)" >/dev/null
 # Debian's python3, which has selenium; another may come first on PATH.
 /usr/bin/python3 "$root/bench/web_bench.py" --site "$root/build-web/site" \
   --bench-page "$root/build-web-bench/bench" --native-bench "$native/bench/bench_redraw" \
-  --runs "$runs"
+  --runs "$runs" --native-gif-bench "$native/bench/bench_gif"

@@ -1,6 +1,8 @@
 #include "window/animation_recording.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <new>
 
 #include "platform/core/file_write_error.h"
 #include "window/animation_step.h"
@@ -57,16 +59,21 @@ void TAnimationRecording::DrawFrame() {
 }
 
 bool TAnimationRecording::Record(int count) {
-  for (; count > 0 && recorded_ < ticks_; --count) {
-    // The start is the first frame; the cycle's last tick brings it back.
-    if (recorded_ % 2 == 0) {
-      DrawFrame();
-      gif_.AddFrame(plane_.Picture());
+  try {
+    for (; count > 0 && recorded_ < ticks_; --count) {
+      // The start is the first frame; the cycle's last tick brings it back.
+      if (recorded_ % 2 == 0) {
+        DrawFrame();
+        gif_.AddFrame(plane_.Picture());
+      }
+      const TAnimationStep next = NextAnimationStep(plane_.Coef[index_], plane_.AnimStep);
+      plane_.Coef[index_] = next.Coefficient;
+      plane_.AnimStep = next.Step;
+      ++recorded_;
     }
-    const TAnimationStep next = NextAnimationStep(plane_.Coef[index_], plane_.AnimStep);
-    plane_.Coef[index_] = next.Coefficient;
-    plane_.AnimStep = next.Step;
-    ++recorded_;
+  } catch (const std::bad_alloc&) {
+    // Reported as the save that failed, naming the file and the cause.
+    throw FileWriteError(gif_.Target(), ENOMEM);
   }
   return recorded_ < ticks_;
 }

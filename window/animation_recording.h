@@ -24,7 +24,8 @@
 // Frames are recorded a few at a time, so that a progress dialog can keep
 // the window responsive and offer Cancel: destroying a recording before
 // Commit leaves no file behind, and so does an error in a frame, which is
-// thrown as a FileWriteError naming the target and the drawing's error.
+// thrown as a FileWriteError naming the target and the drawing's error (or
+// the memory that ran out).
 class TAnimationRecording {
  public:
   static constexpr int kMaxTicks = 2000;

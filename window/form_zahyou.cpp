@@ -24,7 +24,7 @@ void TFormZahyou::CreatePlane() {
   Plane->SetAccessibleName("座標平面");
   DescribePlane();
   Plane->SetPopupMenu(PopupMenuPlane);
-  // Only where files can be saved from the program (not on the page).
+  // Only where files can be saved from the program.
   MenuSaveAnimation->SetVisible(TApplication::Capabilities().SaveFiles);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include "platform/components/button.h"
 
@@ -63,6 +64,9 @@ class TFormZahyou : public TForm {
   // Repaints the plane and keeps what the picture now shows; a repaint that
   // fails marks the picture incomplete, and its error goes on.
   void RedrawPlane();
+  // Saves one full cycle of the animation to target, behind a progress
+  // dialog (form_zahyou_animation_export.cpp).
+  void RecordAnimation(const std::filesystem::path& target);
 
   // Accessible texts that follow the state (form_zahyou_accessibility.cpp):
   // a hidden curve's panel says so; the plane tells in words what its last

@@ -13,18 +13,22 @@
 #include "window/safe_str_to_float.h"
 
 void TFormZahyou::MenuSaveAnimationClick(TComponent* /*Sender*/) {
-  const auto target = ExecuteSaveDialog(*this, {.Title = "アニメーションを保存",
-                                                .FileName = "zahyou.gif",
-                                                .Filter = "GIF アニメーション (*.gif)",
-                                                .Extension = "gif"});
-  if (!target) return;
-  // The coefficients the edits show, the one the animation last moved (a,
-  // before any has).
+  ExecuteSaveDialog(*this,
+                    {.Title = "アニメーションを保存",
+                     .FileName = "zahyou.gif",
+                     .Filter = "GIF アニメーション (*.gif)",
+                     .Extension = "gif"},
+                    [this](const std::filesystem::path& target) { RecordAnimation(target); });
+}
+
+void TFormZahyou::RecordAnimation(const std::filesystem::path& target) {
+  // The coefficients the edits show once the file is chosen, the one the
+  // animation last moved (a, before any has).
   const std::array<double, 3> coefficients = {SafeStrToFloat(EditAF->Text()),
                                               SafeStrToFloat(EditBF->Text()),
                                               SafeStrToFloat(EditCF->Text())};
   const int index = Plane->AnimIndex == 0 ? 1 : Plane->AnimIndex;
-  auto recording = std::make_shared<TAnimationRecording>(*Plane, coefficients, index, *target);
+  auto recording = std::make_shared<TAnimationRecording>(*Plane, coefficients, index, target);
   StartSlicedWork(*this, {.Title = "アニメーションを保存",
                           .Label = "アニメーションを保存しています",
                           .Total = recording->Ticks(),

@@ -1,6 +1,8 @@
 #include "platform/components/save_dialog.h"
 
-std::optional<std::filesystem::path> ExecuteSaveDialog(TForm& owner,
-                                                       const TSaveDialogOptions& options) {
-  return WidgetSet().ExecuteSaveDialog(owner, options);
+#include <utility>
+
+void ExecuteSaveDialog(TForm& owner, const TSaveDialogOptions& options,
+                       std::function<void(const std::filesystem::path&)> chosen) {
+  WidgetSet().ExecuteSaveDialog(owner, options, std::move(chosen));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
+#include <functional>
 
 #include "platform/components/widget_set.h"
 
@@ -9,7 +9,9 @@ class TForm;
 
 // Asks where to save a file, modal to owner, in Japanese, asking before it
 // replaces a file. The suggested name starts in the user's Pictures folder
-// (the home folder if there is none). Nothing, when the user cancels. Only
+// (the home folder if there is none). chosen runs with the file the user
+// chose, at once or as an event of its own once the dialog has closed, and
+// not at all when the user cancels (TWidgetSet::ExecuteSaveDialog). Only
 // where the widget set can save files (TCapabilities::SaveFiles).
-std::optional<std::filesystem::path> ExecuteSaveDialog(TForm& owner,
-                                                       const TSaveDialogOptions& options);
+void ExecuteSaveDialog(TForm& owner, const TSaveDialogOptions& options,
+                       std::function<void(const std::filesystem::path&)> chosen);

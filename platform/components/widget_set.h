@@ -192,14 +192,20 @@ class TWidgetSet {
   virtual std::string DecimalSeparator() = 0;
 
   // The picture, exactly its pixels at its size: on the clipboard, or saved
-  // as PNG where the user says (a download on the page).
+  // as PNG where the user says (on the page through the browser's save
+  // dialog, or as a download where it has none).
   virtual void CopyToClipboard(const TBitmap& picture) = 0;
   virtual void SavePicture(TForm& owner, const TBitmap& picture,
                            const std::string& defaultName) = 0;
-  // Asks where to save a file; none when the user cancels. Only with
-  // Capabilities().SaveFiles.
-  virtual std::optional<std::filesystem::path> ExecuteSaveDialog(
-      TForm& owner, const TSaveDialogOptions& options) = 0;
+  // Asks where to save a file and calls chosen with it, unless the user
+  // cancels: at once where the dialog blocks, or later, as an event of its
+  // own, where it does not (the page's). On the page the file lives in the
+  // module's memory until it is complete: once the caller has put it at the
+  // path, it is handed to the place the user chose when the event handler
+  // that finished it returns; a file that never appears (cancelled work, an
+  // error) leaves nothing. Only with Capabilities().SaveFiles.
+  virtual void ExecuteSaveDialog(TForm& owner, const TSaveDialogOptions& options,
+                                 std::function<void(const std::filesystem::path&)> chosen) = 0;
   // Starts work beside owner behind a progress dialog and returns at once.
   // Only with Capabilities().SaveFiles.
   virtual void StartProgress(TForm& owner, TProgress progress) = 0;

@@ -145,13 +145,14 @@ void THeadlessWidgetSet::SavePicture(TForm& /*owner*/, const TBitmap& picture,
   Saved.push_back({defaultName, PixelsOf(picture)});
 }
 
-std::optional<std::filesystem::path> THeadlessWidgetSet::ExecuteSaveDialog(
-    TForm& /*owner*/, const TSaveDialogOptions& options) {
+void THeadlessWidgetSet::ExecuteSaveDialog(
+    TForm& /*owner*/, const TSaveDialogOptions& options,
+    std::function<void(const std::filesystem::path&)> chosen) {
   SaveDialogs.push_back(options);
-  if (SaveAnswers.empty()) return std::nullopt;
+  if (SaveAnswers.empty()) return;
   auto answer = std::move(SaveAnswers.front());
   SaveAnswers.pop_front();
-  return answer;
+  if (answer) chosen(*answer);
 }
 
 void THeadlessWidgetSet::StartProgress(TForm& /*owner*/, TProgress progress) {

@@ -82,8 +82,9 @@ class THeadlessWidgetSet final : public TWidgetSet {
   std::string DecimalSeparator() override { return Separator; }
   void CopyToClipboard(const TBitmap& picture) override;
   void SavePicture(TForm& owner, const TBitmap& picture, const std::string& defaultName) override;
-  std::optional<std::filesystem::path> ExecuteSaveDialog(
-      TForm& owner, const TSaveDialogOptions& options) override;
+  // Answers with the first of SaveAnswers, at once, as a blocking dialog.
+  void ExecuteSaveDialog(TForm& owner, const TSaveDialogOptions& options,
+                         std::function<void(const std::filesystem::path&)> chosen) override;
   void StartProgress(TForm& owner, TProgress progress) override;
 
   // Shows every picture drawn since the last time, as a handler's return

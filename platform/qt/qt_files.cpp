@@ -91,15 +91,17 @@ void TQtWidgetSet::CopyToClipboard(const TBitmap& picture) {
 
 void TQtWidgetSet::SavePicture(TForm& owner, const TBitmap& picture,
                                const std::string& defaultName) {
-  const auto file = ExecuteSaveDialog(owner, {.Title = "画像を保存",
-                                              .FileName = defaultName,
-                                              .Filter = "PNG 画像 (*.png)",
-                                              .Extension = "png"});
-  if (file) ::SavePicture(picture, *file);
+  ExecuteSaveDialog(
+      owner,
+      {.Title = "画像を保存",
+       .FileName = defaultName,
+       .Filter = "PNG 画像 (*.png)",
+       .Extension = "png"},
+      [&picture](const std::filesystem::path& file) { ::SavePicture(picture, file); });
 }
 
-std::optional<std::filesystem::path> TQtWidgetSet::ExecuteSaveDialog(
-    TForm& owner, const TSaveDialogOptions& options) {
+void TQtWidgetSet::ExecuteSaveDialog(TForm& owner, const TSaveDialogOptions& options,
+                                     std::function<void(const std::filesystem::path&)> chosen) {
   QFileDialog dialog(&QtWidgetOf(owner), ToQString(options.Title),
                      QDir(PicturesFolder()).filePath(ToQString(options.FileName)),
                      ToQString(options.Filter));
@@ -109,8 +111,9 @@ std::optional<std::filesystem::path> TQtWidgetSet::ExecuteSaveDialog(
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix(ToQString(options.Extension));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return std::filesystem::path(dialog.selectedFiles().constFirst().toStdString());
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  // The dialog blocks: the caller's handler is still running.
+  chosen(std::filesystem::path(dialog.selectedFiles().constFirst().toStdString()));
 }
 
 void TQtWidgetSet::StartProgress(TForm& owner, TProgress progress) {

@@ -45,8 +45,8 @@ class TQtWidgetSet final : public TWidgetSet {
 
   void CopyToClipboard(const TBitmap& picture) override;
   void SavePicture(TForm& owner, const TBitmap& picture, const std::string& defaultName) override;
-  std::optional<std::filesystem::path> ExecuteSaveDialog(
-      TForm& owner, const TSaveDialogOptions& options) override;
+  void ExecuteSaveDialog(TForm& owner, const TSaveDialogOptions& options,
+                         std::function<void(const std::filesystem::path&)> chosen) override;
   void StartProgress(TForm& owner, TProgress progress) override;
 
  private:

@@ -6,11 +6,15 @@
 // Texts cross as UTF-8.
 
 // Why the page could not put a picture on the clipboard (zw_copy_image,
-// zw_copy_failed).
+// zw_copy_failed) or save a file (zw_save_failed).
 inline constexpr int kZwCopyStarted = 0;
 inline constexpr int kZwNotAllowed = 1;   // the browser does not permit it
 inline constexpr int kZwUnsupported = 2;  // no clipboard for images here
 inline constexpr int kZwRefused = 3;      // anything else
+// Why a file could not be saved (zw_save_failed), besides kZwNotAllowed and
+// kZwRefused.
+inline constexpr int kZwNoMemory = 4;  // no memory to make the file
+inline constexpr int kZwNoSpace = 5;   // the browser's or the disk's quota is full
 
 extern "C" {
 
@@ -55,10 +59,36 @@ void zw_popup_menu(int element, int x, int y);
 // it could not start; if the browser refuses the write later,
 // zw_copy_failed(cause) follows.
 int zw_copy_image(const void* pixels, int width, int height);
-// Downloads width x height pixels of R, G, B, A bytes as a PNG file named
-// name; the pixels are copied before it returns. If the browser cannot make
-// the PNG, zw_save_failed follows with name, malloc'ed for it to free.
-void zw_download_image(const void* pixels, int width, int height, const char* name);
+// Saves width x height pixels of R, G, B, A bytes as a PNG file: through
+// the browser's save dialog, suggesting name, where there is one (closing it
+// saves nothing), or else as a download named name. The pixels are copied
+// before it returns. If the browser cannot make the PNG or refuses the
+// write, zw_save_failed follows with the file's name, malloc'ed for it to
+// free, and why.
+void zw_save_image(const void* pixels, int width, int height, const char* name);
+// Opens the browser's save dialog for save, suggesting name, a file of the
+// type mime and extension described by description, and returns 1; then
+// zw_save_chosen(save, the name the user gave) or zw_save_closed(save)
+// follows (a dialog the browser would not open: zw_save_closed, then
+// zw_save_failed). Returns 0 where the browser has no such dialog: the file
+// is to be downloaded.
+int zw_save_dialog(int save, const char* name, const char* description, const char* mime,
+                   const char* extension);
+// Writes length bytes at bytes, copied before it returns, to the file chosen
+// for save, or downloads them as name where none was; then forgets save. A
+// write the browser refuses: zw_save_failed.
+void zw_deliver_file(int save, const void* bytes, int length, const char* name, const char* mime);
+// Forgets save without writing: a file the browser's dialog made for it,
+// still empty, goes.
+void zw_drop_save(int save);
+// The progress dialog id: its title, what it says, and a bar to total that
+// zw_set_progress moves; its キャンセル (or Escape) calls
+// zw_progress_cancelled(id). zw_schedule_progress_step calls
+// zw_progress_step(id) as a task of its own, soon.
+void zw_show_progress(int id, const char* title, const char* label, int total);
+void zw_set_progress(int id, int done);
+void zw_close_progress(int id);
+void zw_schedule_progress_step(int id);
 // Shows width x height pixels of R, G, B, A bytes at pixels on a canvas,
 // sizing its backing store to them first.
 void zw_put_image(int element, const void* pixels, int width, int height);

@@ -1,6 +1,7 @@
 // The browser's side of the web widget set (see dom.h): elements by handle,
 // their listeners, popup menus, the error report, timers, pictures for the
-// clipboard and for download, and the end of the program.
+// clipboard, files through the save dialog or as downloads, progress
+// dialogs, and the end of the program.
 // Everything runs on the page's one thread, as the desktop's GUI thread.
 
 mergeInto(LibraryManager.library, {
@@ -95,6 +96,67 @@ mergeInto(LibraryManager.library, {
         }, 'image/png');
       });
     },
+    // Saving files: the browser's save dialog where it has one
+    // (showSaveFilePicker), a download where not.
+    hasSavePicker: function() {
+      return typeof window.showSaveFilePicker === 'function';
+    },
+    pickSaveFile: function(name, description, mime, extension) {
+      var accept = {};
+      accept[mime] = ['.' + extension];
+      return window.showSaveFilePicker({
+        suggestedName: name,
+        types: [{description: description, accept: accept}],
+      });
+    },
+    // The files the save dialog chose, by save (zw_save_dialog).
+    saves: {},
+    // Why a save failed, as zw_save_failed takes it.
+    saveCause: function(error) {
+      var name = error && error.name;
+      if (name === 'NotAllowedError' || name === 'SecurityError') return 1;  // kZwNotAllowed
+      if (name === 'QuotaExceededError') return 5;  // kZwNoSpace
+      if (name === 'RangeError') return 4;  // kZwNoMemory
+      return 3;  // kZwRefused
+    },
+    saveFailed: function(name, cause) {
+      _zw_save_failed(allocateUTF8(name), cause);
+    },
+    // Replaces the file behind handle with blob, all at once: the browser
+    // writes a copy and puts it in place when closed, and drops it when the
+    // write fails.
+    writeFile: function(handle, blob) {
+      return handle.createWritable().then(function(writable) {
+        return writable.write(blob).then(function() {
+          return writable.close();
+        }, function(error) {
+          return writable.abort().then(function() { throw error; }, function() { throw error; });
+        });
+      });
+    },
+    // A file the save dialog made that nothing was written to goes again.
+    removeIfEmpty: function(handle) {
+      if (typeof handle.remove !== 'function') return;
+      handle.getFile().then(function(file) {
+        if (file.size === 0) return handle.remove();
+      }).catch(function() {});
+    },
+    download: function(blob, name) {
+      var url = URL.createObjectURL(blob);
+      var link = document.createElement('a');
+      link.href = url;
+      link.download = name;
+      link.hidden = true;
+      document.body.append(link);
+      link.click();
+      link.remove();
+      // Long after the browser has started the download, which reads the
+      // file through the address.
+      setTimeout(function() { URL.revokeObjectURL(url); }, 40000);
+    },
+    // The open progress dialogs by id, each with where the focus was.
+    progress: {},
+    stepChannel: null,
     screen: function() {
       return document.getElementById('Screen') || document.body;
     },
@@ -447,24 +509,153 @@ mergeInto(LibraryManager.library, {
     return 0;
   },
 
-  zw_download_image__deps: ['$ZW'],
-  zw_download_image: function(pixels, width, height, name) {
+  zw_save_image__deps: ['$ZW'],
+  zw_save_image: function(pixels, width, height, name) {
     var fileName = UTF8ToString(name);
-    ZW.png(ZW.pictureCanvas(pixels, width, height)).then(function(blob) {
-      var url = URL.createObjectURL(blob);
-      var link = document.createElement('a');
-      link.href = url;
-      link.download = fileName;
-      link.hidden = true;
-      document.body.append(link);
-      link.click();
-      link.remove();
-      // Long after the browser has started the download, which reads the
-      // picture through the address.
-      setTimeout(function() { URL.revokeObjectURL(url); }, 40000);
-    }).catch(function() {
-      _zw_save_failed(allocateUTF8(fileName));
+    var png = ZW.png(ZW.pictureCanvas(pixels, width, height));
+    if (!ZW.hasSavePicker()) {
+      png.then(function(blob) {
+        ZW.download(blob, fileName);
+      }, function() {
+        ZW.saveFailed(fileName, 4);  // kZwNoMemory
+      });
+      return;
+    }
+    // Opened here, inside the user's click or key, which is what lets a
+    // page open it. Closing it saves nothing, and is no error.
+    ZW.pickSaveFile(fileName, 'PNG 画像', 'image/png', 'png').then(function(handle) {
+      return png.then(function(blob) {
+        return ZW.writeFile(handle, blob).catch(function(error) {
+          ZW.saveFailed(handle.name, ZW.saveCause(error));
+        });
+      }, function() {
+        ZW.removeIfEmpty(handle);
+        ZW.saveFailed(handle.name, 4);  // kZwNoMemory
+      });
+    }, function(error) {
+      png.catch(function() {});
+      if (!error || error.name !== 'AbortError') ZW.saveFailed(fileName, ZW.saveCause(error));
     });
+  },
+
+  zw_save_dialog__deps: ['$ZW'],
+  zw_save_dialog: function(save, name, description, mime, extension) {
+    if (!ZW.hasSavePicker()) return 0;
+    var fileName = UTF8ToString(name);
+    var picked;
+    try {
+      picked = ZW.pickSaveFile(fileName, UTF8ToString(description), UTF8ToString(mime),
+                               UTF8ToString(extension));
+    } catch (error) {
+      picked = Promise.reject(error);
+    }
+    picked.then(function(handle) {
+      ZW.saves[save] = handle;
+      _zw_save_chosen(save, allocateUTF8(handle.name));
+    }, function(error) {
+      _zw_save_closed(save);
+      if (!error || error.name !== 'AbortError') ZW.saveFailed(fileName, ZW.saveCause(error));
+    });
+    return 1;
+  },
+
+  zw_deliver_file__deps: ['$ZW'],
+  zw_deliver_file: function(save, bytes, length, name, mime) {
+    var fileName = UTF8ToString(name);
+    var handle = ZW.saves[save];
+    delete ZW.saves[save];
+    var blob;
+    try {
+      blob = new Blob([HEAPU8.slice(bytes, bytes + length)], {type: UTF8ToString(mime)});
+    } catch (error) {
+      if (handle) ZW.removeIfEmpty(handle);
+      ZW.saveFailed(handle ? handle.name : fileName, 4);  // kZwNoMemory
+      return;
+    }
+    if (!handle) {
+      ZW.download(blob, fileName);
+      return;
+    }
+    ZW.writeFile(handle, blob).catch(function(error) {
+      ZW.saveFailed(handle.name, ZW.saveCause(error));
+    });
+  },
+
+  zw_drop_save__deps: ['$ZW'],
+  zw_drop_save: function(save) {
+    var handle = ZW.saves[save];
+    delete ZW.saves[save];
+    if (handle) ZW.removeIfEmpty(handle);
+  },
+
+  // A box over the window, as the desktop's progress dialog: title bar,
+  // what goes on, a bar, キャンセル. It keeps the focus while it is open,
+  // but not the window's input: the window stays in use beside it.
+  zw_show_progress__deps: ['$ZW'],
+  zw_show_progress: function(id, title, label, total) {
+    var box = document.createElement('dialog');
+    box.className = 'zw-progress';
+    box.id = 'Progress' + id;
+    box.setAttribute('aria-labelledby', box.id + 'Title');
+    box.setAttribute('aria-describedby', box.id + 'Label');
+    var caption = document.createElement('div');
+    caption.id = box.id + 'Title';
+    caption.className = 'dialog-title';
+    caption.textContent = UTF8ToString(title);
+    var text = document.createElement('div');
+    text.id = box.id + 'Label';
+    text.className = 'zw-progress-label';
+    text.textContent = UTF8ToString(label);
+    var bar = document.createElement('progress');
+    bar.max = Math.max(total, 1);
+    bar.value = 0;
+    bar.setAttribute('aria-labelledby', text.id);
+    var cancel = document.createElement('button');
+    cancel.type = 'button';
+    cancel.className = 'zw-progress-cancel';
+    cancel.textContent = 'キャンセル';
+    cancel.addEventListener('click', function() { _zw_progress_cancelled(id); });
+    box.addEventListener('keydown', function(e) {
+      if (e.key !== 'Escape') return;
+      e.preventDefault();
+      e.stopPropagation();
+      _zw_progress_cancelled(id);
+    });
+    box.append(caption, text, bar, cancel);
+    document.body.append(box);
+    ZW.progress[id] = {box: box, bar: bar, back: document.activeElement};
+    box.show();
+    cancel.focus({preventScroll: true});
+  },
+
+  zw_set_progress__deps: ['$ZW'],
+  zw_set_progress: function(id, done) {
+    var shown = ZW.progress[id];
+    if (shown) shown.bar.value = done;
+  },
+
+  zw_close_progress__deps: ['$ZW'],
+  zw_close_progress: function(id) {
+    var shown = ZW.progress[id];
+    if (!shown) return;
+    delete ZW.progress[id];
+    var back = shown.back;
+    if (shown.box.contains(document.activeElement) && back && back !== document.body &&
+        back.isConnected) {
+      back.focus({preventScroll: true});
+    }
+    shown.box.remove();
+  },
+
+  // A message to the page itself: a task of its own, at once, without the
+  // few milliseconds the browser adds to a chain of timeouts.
+  zw_schedule_progress_step__deps: ['$ZW'],
+  zw_schedule_progress_step: function(id) {
+    if (!ZW.stepChannel) {
+      ZW.stepChannel = new MessageChannel();
+      ZW.stepChannel.port1.onmessage = function(e) { _zw_progress_step(e.data); };
+    }
+    ZW.stepChannel.port2.postMessage(id);
   },
 
   zw_put_image__deps: ['$ZW'],

@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <memory>
-#include <stdexcept>
 #include <utility>
 
 #include "platform/components/application.h"
@@ -25,6 +24,19 @@ std::string CopyFailedMessage(int cause) {
       return message + "このブラウザーでは、画像をクリップボードに書き込めません。";
     default:
       return message + "ブラウザーが書き込みを受け付けませんでした。";
+  }
+}
+
+std::string SaveFailedMessage(const std::string& name, int cause) {
+  switch (cause) {
+    case kZwNoMemory:
+      return FileWriteError(name, ENOMEM).Message();
+    case kZwNoSpace:
+      return FileWriteError(name, ENOSPC).Message();
+    case kZwNotAllowed:
+      return FileWriteError(name, "ブラウザーが保存を許可していません").Message();
+    default:
+      return FileWriteError(name, "ブラウザーが保存を受け付けませんでした").Message();
   }
 }
 
@@ -48,12 +60,26 @@ EMSCRIPTEN_KEEPALIVE void zw_copy_failed(int cause) {
   if (TApplication::Exists()) TApplication::Instance().ReportError(CopyFailedMessage(cause));
 }
 
-// A browser encodes a canvas only as long as it has the memory for it.
-EMSCRIPTEN_KEEPALIVE void zw_save_failed(char* name) {
+// A file the browser could not make or would not take, after the handler
+// that saved it had returned.
+EMSCRIPTEN_KEEPALIVE void zw_save_failed(char* name, int cause) {
   const std::unique_ptr<char, decltype(&std::free)> owned(name, &std::free);
   if (TApplication::Exists())
-    TApplication::Instance().ReportError(FileWriteError(owned.get(), ENOMEM).Message());
+    TApplication::Instance().ReportError(SaveFailedMessage(owned.get(), cause));
 }
+
+EMSCRIPTEN_KEEPALIVE void zw_save_chosen(int save, char* name) {
+  const std::unique_ptr<char, decltype(&std::free)> owned(name, &std::free);
+  if (TApplication::Exists()) WebWidgetSet().SaveChosen(save, owned.get());
+}
+
+EMSCRIPTEN_KEEPALIVE void zw_save_closed(int save) { WebWidgetSet().SaveClosed(save); }
+
+EMSCRIPTEN_KEEPALIVE void zw_progress_step(int id) {
+  if (TApplication::Exists()) WebWidgetSet().ProgressStep(id);
+}
+
+EMSCRIPTEN_KEEPALIVE void zw_progress_cancelled(int id) { WebWidgetSet().ProgressCancelled(id); }
 
 }  // extern "C"
 
@@ -84,7 +110,10 @@ int TWebWidgetSet::Run(TForm& /*mainForm*/) {
   std::abort();  // not reached
 }
 
-void TWebWidgetSet::HandlerReturned() { ShowPendingPictures(); }
+void TWebWidgetSet::HandlerReturned() {
+  ShowPendingPictures();
+  saves_.Settle(progress_.Running());
+}
 
 void TWebWidgetSet::ShowError(TForm* /*owner*/, const std::string& title,
                               const std::string& message, std::function<void()> closed) {
@@ -122,19 +151,28 @@ void TWebWidgetSet::CopyToClipboard(const TBitmap& picture) {
 
 void TWebWidgetSet::SavePicture(TForm& /*owner*/, const TBitmap& picture,
                                 const std::string& defaultName) {
-  // A download, to where the browser puts them or where the user then says.
-  // The page copies the pixels before this returns.
-  zw_download_image(picture.Bits(), picture.Width(), picture.Height(), defaultName.c_str());
+  // The browser's save dialog opens inside the user's click or key, which
+  // is what lets a page open it. The page copies the pixels before this
+  // returns.
+  zw_save_image(picture.Bits(), picture.Width(), picture.Height(), defaultName.c_str());
 }
 
-std::optional<std::filesystem::path> TWebWidgetSet::ExecuteSaveDialog(
-    TForm& /*owner*/, const TSaveDialogOptions& /*options*/) {
-  return std::nullopt;
+void TWebWidgetSet::ExecuteSaveDialog(TForm& /*owner*/, const TSaveDialogOptions& options,
+                                      std::function<void(const std::filesystem::path&)> chosen) {
+  saves_.Ask(options, std::move(chosen));
 }
 
-void TWebWidgetSet::StartProgress(TForm& /*owner*/, TProgress /*progress*/) {
-  throw std::logic_error("the page shows no progress dialog (TCapabilities::SaveFiles)");
+void TWebWidgetSet::StartProgress(TForm& /*owner*/, TProgress progress) {
+  progress_.Start(std::move(progress));
 }
+
+void TWebWidgetSet::SaveChosen(int save, const std::string& name) { saves_.Chosen(save, name); }
+
+void TWebWidgetSet::SaveClosed(int save) { saves_.Closed(save); }
+
+void TWebWidgetSet::ProgressStep(int id) { progress_.Step(id); }
+
+void TWebWidgetSet::ProgressCancelled(int id) { progress_.Cancel(id); }
 
 TWebWidgetSet& WebWidgetSet() {
   static TWebWidgetSet set;

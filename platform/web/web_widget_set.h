@@ -6,14 +6,19 @@
 #include <vector>
 
 #include "platform/components/widget_set.h"
+#include "platform/web/web_file_saves.h"
+#include "platform/web/web_progress_dialogs.h"
 
 // The widget set of the page: controls as elements of the document, the
 // browser's event loop, its timers, clipboard and downloads, through the
-// functions of dom_library.js (dom.h). The page saves no files itself and
-// shows no progress dialog: a picture is saved as a download.
+// functions of dom_library.js (dom.h). Files are saved through the
+// browser's save dialog where it has one, or else downloaded; a file the
+// program writes itself lives in the module's memory until it is complete
+// (TWebFileSaves). Long work runs beside a progress dialog in the page
+// (TWebProgressDialogs).
 class TWebWidgetSet final : public TWidgetSet {
  public:
-  TCapabilities Capabilities() const override { return {.SaveFiles = false}; }
+  TCapabilities Capabilities() const override { return {.SaveFiles = true}; }
   std::unique_ptr<TControlPeer> CreatePeer(TControl& control, TPeerKind kind,
                                            TControlPeer* parent) override;
   std::unique_ptr<TTimerPeer> CreateTimer(TTimer& timer) override;
@@ -35,9 +40,16 @@ class TWebWidgetSet final : public TWidgetSet {
   std::string DecimalSeparator() override;
   void CopyToClipboard(const TBitmap& picture) override;
   void SavePicture(TForm& owner, const TBitmap& picture, const std::string& defaultName) override;
-  std::optional<std::filesystem::path> ExecuteSaveDialog(
-      TForm& owner, const TSaveDialogOptions& options) override;
+  void ExecuteSaveDialog(TForm& owner, const TSaveDialogOptions& options,
+                         std::function<void(const std::filesystem::path&)> chosen) override;
   void StartProgress(TForm& owner, TProgress progress) override;
+
+  // The page's answers: the browser's save dialog chose a file or closed;
+  // a progress dialog's turn for a slice, or its キャンセル.
+  void SaveChosen(int save, const std::string& name);
+  void SaveClosed(int save);
+  void ProgressStep(int id);
+  void ProgressCancelled(int id);
 
   // The page's error report has closed: every report it carried is done.
   void ReportClosed();
@@ -48,6 +60,8 @@ class TWebWidgetSet final : public TWidgetSet {
   // only changes its message.
   std::vector<std::function<void()>> openReports_;
   std::optional<std::string> separator_;
+  TWebFileSaves saves_;
+  TWebProgressDialogs progress_{[this] { saves_.Settle(progress_.Running()); }};
 };
 
 // The widget set this library gives WidgetSet(), as its own type.

@@ -52,14 +52,16 @@ ENGINE = "chromium"
 VERSION = None  # the engine's, as its driver tells
 SITE = None
 WINDOW_PICTURE = None
+WINDOW_ANIMATION = None
 
 CAPTION = "\u3000２次関数およびその逆数と平方根のグラフ"
 WIDTH, HEIGHT = 854, 520
 OVERFLOW = "浮動小数点オーバーフロー"
 RANGE = "範囲チェックエラー"
 INVALID = "無効な浮動小数点演算"
-# The plane's menu on the web: saving the animation is the desktop's.
-MENU_ITEMS = [("MenuCopyPicture", "画像をコピー(C)", "C"), ("MenuSavePicture", "画像を保存(S)...", "S")]
+# The plane's menu, as on the desktop.
+MENU_ITEMS = [("MenuCopyPicture", "画像をコピー(C)", "C"), ("MenuSavePicture", "画像を保存(S)...", "S"),
+              ("MenuSaveAnimation", "アニメーションを保存(A)...", "A")]
 NOT_COPIED = "画像をクリップボードにコピーできませんでした。"
 TURN_SIDEWAYS = "画面を横向きにすると、大きく表示されます。"
 
@@ -83,6 +85,46 @@ async function compareWithPlane(blob) {
         got[i + 3] !== 255) ++differing;
   return [picture.width, picture.height, differing];
 }
+"""
+
+
+# A stand-in for the browser's save dialog (showSaveFilePicker): it answers
+# as window.saveDialogAnswer says ("choose", the default, "close", or
+# "refuse" the write), and keeps each file chosen in savedFiles with the
+# dialog's options, what was written and whether it was closed or removed.
+SAVE_DIALOG_STUB = """
+window.savedFiles = [];
+window.saveDialogAnswer = 'choose';
+window.showSaveFilePicker = function(options) {
+  if (saveDialogAnswer === 'close')
+    return Promise.reject(new DOMException('The user aborted a request.', 'AbortError'));
+  const file = {options: options, blob: null, closed: false, removed: false};
+  savedFiles.push(file);
+  return Promise.resolve({
+    kind: 'file',
+    name: options.suggestedName,
+    createWritable: () => saveDialogAnswer === 'refuse'
+      ? Promise.reject(new DOMException('Refused.', 'NotAllowedError'))
+      : Promise.resolve({
+          write: blob => { file.blob = blob; return Promise.resolve(); },
+          close: () => { file.closed = true; return Promise.resolve(); },
+          abort: () => Promise.resolve(),
+        }),
+    getFile: () => Promise.resolve(new Blob(file.closed ? [file.blob] : [])),
+    remove: () => { file.removed = true; return Promise.resolve(); },
+  });
+};
+"""
+
+# The first file the stand-in saved, base64-encoded.
+READ_SAVED_FILE = """
+return savedFiles[0].blob.arrayBuffer().then(buffer => {
+  const bytes = new Uint8Array(buffer);
+  let text = '';
+  for (let i = 0; i < bytes.length; i += 0x8000)
+    text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+  return btoa(text);
+});
 """
 
 
@@ -653,6 +695,45 @@ class Page(unittest.TestCase):
         pixels = self.plane_pixels()
         return sum(1 for i in range(0, len(pixels), 3) if pixels[i:i + 3] == b"\xff\x00\x00")
 
+    def catch_downloads(self, folder):
+        """Downloads go to folder (Chromium) or are taken from the link the
+        page clicks to start them, where the driver chooses no folder."""
+        if self.engine == "chromium":
+            self.driver.execute_cdp_cmd("Browser.setDownloadBehavior",
+                                        {"behavior": "allow", "downloadPath": folder})
+            return
+        # The blob is kept as it is made: the page's policy lets no script
+        # fetch a blob: address.
+        self.script("""
+            window.zahyouDownloads = [];
+            const blobs = new Map();
+            const createObjectURL = URL.createObjectURL;
+            URL.createObjectURL = blob => {
+              const url = createObjectURL.call(URL, blob);
+              blobs.set(url, blob);
+              return url;
+            };
+            HTMLAnchorElement.prototype.click = function () {
+              const link = this;
+              const reader = new FileReader();
+              reader.onload = () => zahyouDownloads.push(
+                  [link.download, reader.result.split(',')[1]]);
+              reader.readAsDataURL(blobs.get(link.href));
+            };""")
+
+    def downloads(self, folder):
+        """[(name, base64 contents)] of the finished downloads so far."""
+        if self.engine == "chromium":
+            names = sorted(os.listdir(folder))
+            if any(name.endswith(".crdownload") for name in names):
+                return []
+            result = []
+            for name in names:
+                with open(os.path.join(folder, name), "rb") as f:
+                    result.append((name, base64.b64encode(f.read()).decode("ascii")))
+            return result
+        return [tuple(d) for d in self.script("return window.zahyouDownloads || []")]
+
 
 class StartAndExecute(Page):
     def test_start_state(self):
@@ -923,7 +1004,7 @@ class PlaneMenu(Page):
         self.element("ButtonJikkou").click()
         self.wait_for(lambda: self.edits()[0] != a, what="Execute")
 
-    def test_a_right_click_opens_the_two_items_at_the_pointer_instead_of_the_browsers(self):
+    def test_a_right_click_opens_the_three_items_at_the_pointer_instead_of_the_browsers(self):
         self.open()
         self.element("EditBF").click()
         # Seen after the page's listeners: whether the browser's menu was kept shut.
@@ -944,14 +1025,14 @@ class PlaneMenu(Page):
         self.assertEqual(menu.value_of_css_property("font-family").split(",")[0].strip('"'),
                          "Zahyou P Gothic")
         # The highlighted item is the focused one: the first, then the one
-        # under the pointer; the arrows go round the shown items, passing
-        # over the hidden one.
+        # under the pointer; the arrows go round the items.
         self.assertEqual(self.focused(), "MenuCopyPicture")
         self.hover("MenuSavePicture")
         self.assertEqual(self.focused(), "MenuSavePicture")
-        for key, focused in (("ArrowDown", "MenuCopyPicture"),
-                             ("ArrowUp", "MenuSavePicture"),
-                             ("ArrowUp", "MenuCopyPicture")):
+        for key, focused in (("ArrowDown", "MenuSaveAnimation"),
+                             ("ArrowDown", "MenuCopyPicture"),
+                             ("ArrowUp", "MenuSaveAnimation"),
+                             ("ArrowUp", "MenuSavePicture")):
             self.keys(key)
             self.assertEqual(self.focused(), focused)
         self.keys("Escape")
@@ -1035,60 +1116,47 @@ class PlaneMenu(Page):
                 self.element("ErrorOK").click()
                 self.wait_for(lambda: not self.error_box_open(), what="the report closed")
 
-    def test_save_downloads_exactly_the_plane_as_png(self):
-        folder = tempfile.mkdtemp(prefix="zahyou-downloads-")
-        self.addCleanup(shutil.rmtree, folder)
-        self.open()
-        if self.engine == "chromium":
-            self.driver.execute_cdp_cmd("Browser.setDownloadBehavior",
-                                        {"behavior": "allow", "downloadPath": folder})
-        else:
-            # No download folder to choose through this driver: the file is
-            # taken from the link the page clicks to start the download.
-            # The blob is kept as it is made: the page's policy lets no
-            # script fetch a blob: address.
-            self.script("""
-                window.zahyouDownloads = [];
-                const blobs = new Map();
-                const createObjectURL = URL.createObjectURL;
-                URL.createObjectURL = blob => {
-                  const url = createObjectURL.call(URL, blob);
-                  blobs.set(url, blob);
-                  return url;
-                };
-                HTMLAnchorElement.prototype.click = function () {
-                  const link = this;
-                  const reader = new FileReader();
-                  reader.onload = () => zahyouDownloads.push(
-                      [link.download, reader.result.split(',')[1]]);
-                  reader.readAsDataURL(blobs.get(link.href));
-                };""")
-        self.execute("-0.5", "1.25", "3")
-        before = self.plane_pixels(), self.edits()
-        self.open_menu(700, 400)
-        self.keys("s", alt=True)
-        if self.engine == "chromium":
-            path = os.path.join(folder, "zahyou.png")
-            self.wait_for(lambda: os.listdir(folder) == ["zahyou.png"], what="zahyou.png")
-            with open(path, "rb") as png:
-                encoded = base64.b64encode(png.read()).decode("ascii")
-        else:
-            self.wait_for(lambda: self.script("return zahyouDownloads.length"), what="the download")
-            downloads = self.script("return zahyouDownloads")
-            self.assertEqual([name for name, _ in downloads], ["zahyou.png"])
-            encoded = downloads[0][1]
-        compared = self.async_script(COMPARE_WITH_PLANE + """
-            const done = arguments[arguments.length - 1];
-            const bytes = Uint8Array.from(atob(arguments[0]), c => c.charCodeAt(0));
-            compareWithPlane(new Blob([bytes], {type: 'image/png'}))
-              .then(done, e => done(String(e)));""", encoded)
-        self.assertEqual(compared, [WIDTH, HEIGHT, 0])
-        # Alt+S, Stop's key in the window (停止 (S)), went to the open menu.
-        self.assertEqual((self.plane_pixels(), self.edits()), before)
-        self.assertFalse(self.error_box_open())
-        network, violations = self.requests_and_csp_violations()
-        self.assertEqual([u for u in network if not u.startswith(self.server.origin + "/")], [])
-        self.assertEqual(violations, [])
+    def test_save_writes_exactly_the_plane_as_png_through_the_save_dialog_or_a_download(self):
+        for way in ("the save dialog", "a download"):
+            with self.subTest(way):
+                folder = tempfile.mkdtemp(prefix="zahyou-downloads-")
+                self.addCleanup(shutil.rmtree, folder)
+                self.open()
+                if way == "the save dialog":
+                    self.script(SAVE_DIALOG_STUB)
+                else:
+                    self.script("delete window.showSaveFilePicker")
+                    self.catch_downloads(folder)
+                self.execute("-0.5", "1.25", "3")
+                before = self.plane_pixels(), self.edits()
+                self.open_menu(700, 400)
+                self.keys("s", alt=True)
+                if way == "the save dialog":
+                    self.wait_for(lambda: self.script("return savedFiles.length === 1 && "
+                                                      "savedFiles[0].closed"), what="the file")
+                    self.assertEqual(self.script("return savedFiles[0].options"), {
+                        "suggestedName": "zahyou.png",
+                        "types": [{"description": "PNG 画像", "accept": {"image/png": [".png"]}}]})
+                    encoded = self.script(READ_SAVED_FILE)
+                    self.assertEqual(self.downloads(folder), [])
+                else:
+                    self.wait_for(lambda: self.downloads(folder), what="the download")
+                    downloads = self.downloads(folder)
+                    self.assertEqual([name for name, _ in downloads], ["zahyou.png"])
+                    encoded = downloads[0][1]
+                compared = self.async_script(COMPARE_WITH_PLANE + """
+                    const done = arguments[arguments.length - 1];
+                    const bytes = Uint8Array.from(atob(arguments[0]), c => c.charCodeAt(0));
+                    compareWithPlane(new Blob([bytes], {type: 'image/png'}))
+                      .then(done, e => done(String(e)));""", encoded)
+                self.assertEqual(compared, [WIDTH, HEIGHT, 0])
+                # Alt+S, Stop's key in the window (停止 (S)), went to the open menu.
+                self.assertEqual((self.plane_pixels(), self.edits()), before)
+                self.assertFalse(self.error_box_open())
+                network, violations = self.requests_and_csp_violations()
+                self.assertEqual(
+                    [u for u in network if not u.startswith(self.server.origin + "/")], [])
+                self.assertEqual(violations, [])
         self.violations_seen_from_the_start()
 
 
@@ -1260,16 +1328,176 @@ class NarrowViewport(Page):
                     self.assertLessEqual(below["width"], width)
 
 
+def gif_frames(path):
+    """What a viewer shows of the GIF: its size, loop count, and each frame's
+    delay and a digest of the whole picture after it (window_animation)."""
+    result = subprocess.run([WINDOW_ANIMATION, "--frames", path], check=True,
+                            capture_output=True, text=True)
+    return result.stdout.split("\n")[:-1]
+
+
+def desktop_animation(a, b, c, index):
+    """What a viewer shows of the GIF the desktop window saves with the edits
+    showing a, b and c after animating coefficient index, and its reports."""
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, "zahyou.gif")
+        result = subprocess.run([WINDOW_ANIMATION, a, b, c, str(index), path], check=True,
+                                capture_output=True, text=True)
+        return gif_frames(path), result.stdout.split("\n")[:-1]
+
+
+class SaveAnimation(Page):
+    """アニメーションを保存: the page's GIF against the desktop's, frame by
+    frame, through the save dialog or as a download; its progress dialog,
+    Cancel, and the errors it reports."""
+
+    EDITS = ("EditAF", "EditBF", "EditCF")
+    FAILED = "「zahyou.gif」を保存できませんでした: "
+
+    def setUp(self):
+        super().setUp()
+        self.download_folder = tempfile.mkdtemp(prefix="zahyou-downloads-")
+        self.addCleanup(shutil.rmtree, self.download_folder)
+
+    def open_page(self, save_dialog=True):
+        """The page, its downloads caught, with the stand-in for the
+        browser's save dialog, or with none."""
+        self.open()
+        self.catch_downloads(self.download_folder)
+        self.script(SAVE_DIALOG_STUB if save_dialog else "delete window.showSaveFilePicker")
+
+    def prepare(self, a, b, c, index):
+        """Animates coefficient index, stops, and types a, b and c."""
+        self.double_click_at(self.EDITS[index - 1])
+        self.element("ButtonStop").click()
+        self.type_coefficients(a, b, c)
+
+    def save_animation(self):
+        """アニメーションを保存 from the plane's menu, by its key."""
+        plane = self.rect("Plane")
+        self.right_click_at(round(plane["x"] + 100), round(plane["y"] + 50))
+        self.wait_for(lambda: self.script(
+            "return !document.getElementById('PopupMenuPlane').hidden"), what="the menu")
+        self.keys("a")
+
+    def progress_open(self):
+        return self.script("return !!document.querySelector('dialog.zw-progress[open]')")
+
+    def test_the_page_saves_the_desktops_gif_through_the_save_dialog_or_as_a_download(self):
+        cases = [
+            ("1", "1", "1", 1, "the save dialog"),
+            ("0.5", "-3", "2", 2, "a download"),
+        ]
+        for a, b, c, index, way in cases:
+            with self.subTest(coefficients=(a, b, c), index=index, way=way):
+                expected, reports = desktop_animation(a, b, c, index)
+                self.assertEqual(reports, [])
+                self.open_page(save_dialog=way == "the save dialog")
+                self.prepare(a, b, c, index)
+                self.save_animation()
+                if way == "the save dialog":
+                    self.wait_for(lambda: self.script(
+                        "return savedFiles.length === 1 && savedFiles[0].closed"),
+                        timeout=60, what="the file")
+                    self.assertEqual(self.script("return savedFiles[0].options"), {
+                        "suggestedName": "zahyou.gif",
+                        "types": [{"description": "GIF アニメーション",
+                                   "accept": {"image/gif": [".gif"]}}]})
+                    gif = base64.b64decode(self.script(READ_SAVED_FILE))
+                else:
+                    self.wait_for(lambda: self.downloads(self.download_folder),
+                                  timeout=60, what="zahyou.gif")
+                    downloads = self.downloads(self.download_folder)
+                    self.assertEqual([name for name, _ in downloads], ["zahyou.gif"])
+                    gif = base64.b64decode(downloads[0][1])
+                with tempfile.NamedTemporaryFile(suffix=".gif") as page_gif:
+                    page_gif.write(gif)
+                    page_gif.flush()
+                    got = gif_frames(page_gif.name)
+                self.assertEqual(got[:2], expected[:2])  # size and loop
+                self.assertEqual(len(got), len(expected), "frame count")
+                for frame, (mine, theirs) in enumerate(zip(got[2:], expected[2:])):
+                    self.assertEqual(mine, theirs, "frame %d: delay and picture" % frame)
+                self.assertFalse(self.progress_open())
+                self.assertFalse(self.error_box_open())
+                self.assertEqual(self.edits(), [a, b, c])  # the window is untouched
+
+    def test_the_progress_dialog_takes_the_focus_and_cancel_leaves_nothing(self):
+        for way in ("the save dialog", "a download"):
+            with self.subTest(way):
+                self.open_page(save_dialog=way == "the save dialog")
+                self.save_animation()
+                self.wait_for(self.progress_open, what="the progress dialog")
+                box = self.script("return document.querySelector('dialog.zw-progress').id")
+                self.assertEqual(self.accessible_node(box),
+                                 {"role": "dialog", "name": "アニメーションを保存",
+                                  "description": "アニメーションを保存しています"})
+                # Between two slices: the focus on キャンセル, the window in
+                # use beside the dialog (Execute), then キャンセル.
+                focused, edits, still_open = self.script("""
+                    const focused = document.activeElement.textContent;
+                    document.getElementById('ButtonJikkou').click();
+                    const edits = ['EditAF', 'EditBF', 'EditCF'].map(
+                        id => document.getElementById(id).value);
+                    const box = document.querySelector('dialog.zw-progress[open]');
+                    if (box) box.querySelector('button').click();
+                    return [focused, edits, !!box];""")
+                self.assertEqual((focused, edits, still_open), ("キャンセル", [" 1.00"] * 3, True))
+                self.assertFalse(self.progress_open())
+                # Longer than the whole recording takes.
+                time.sleep(3)
+                self.assertEqual(self.downloads(self.download_folder), [])
+                if way == "the save dialog":
+                    self.wait_for(lambda: self.script(
+                        "return savedFiles.length === 1 && savedFiles[0].removed && "
+                        "!savedFiles[0].closed"), what="the empty file removed")
+                self.assertFalse(self.error_box_open())
+
+    def test_errors_are_reported_once_and_a_closed_save_dialog_is_none(self):
+        cases = [
+            # a so large that f leaves the 32-bit pixels: no frame can be drawn
+            ("1e8", "0", "0", "choose", "アニメーションのコマを描けませんでした（" + RANGE + "）"),
+            ("1", "1", "1", "refuse", "ブラウザーが保存を許可していません"),
+            ("1", "1", "1", "close", None),
+        ]
+        for a, b, c, answer, cause in cases:
+            with self.subTest(answer=answer, cause=cause):
+                self.open_page()
+                self.script("window.saveDialogAnswer = arguments[0]", answer)
+                self.type_coefficients(a, b, c)
+                self.save_animation()
+                if cause is None:
+                    time.sleep(1)
+                    self.assertFalse(self.progress_open())
+                    self.assertFalse(self.error_box_open())
+                    continue
+                self.wait_for(self.error_box_open, timeout=60, what="the report")
+                self.assertEqual(self.element("ErrorMessage").text, self.FAILED + cause)
+                self.assertEqual(
+                    self.script("return document.querySelectorAll('#ErrorBox').length"), 1)
+                self.assertFalse(self.progress_open())
+                self.element("ErrorOK").click()
+                self.wait_for(lambda: not self.error_box_open(), what="the report closed")
+                time.sleep(0.5)
+                self.assertFalse(self.error_box_open())  # once
+                self.assertEqual(self.script("return savedFiles.filter(f => f.closed).length"), 0)
+                self.assertEqual(self.downloads(self.download_folder), [])
+
+
 def main():
-    global ENGINE, SITE, WINDOW_PICTURE
+    global ENGINE, SITE, WINDOW_PICTURE, WINDOW_ANIMATION
     parser = argparse.ArgumentParser()
     parser.add_argument("--site", required=True)
     parser.add_argument("--window-picture", required=True)
+    parser.add_argument("--window-animation",
+                        help="window_animation, built beside window_picture (the default)")
     parser.add_argument("--engine", choices=("chromium", "webkit", "firefox"), default="chromium")
     args, rest = parser.parse_known_args()
     ENGINE = args.engine
     SITE = os.path.abspath(args.site)
     WINDOW_PICTURE = os.path.abspath(args.window_picture)
+    WINDOW_ANIMATION = os.path.abspath(args.window_animation or os.path.join(
+        os.path.dirname(WINDOW_PICTURE), "window_animation"))
     if ENGINE == "webkit":
         start_xvfb()  # the same screen whatever display the caller has
     result = unittest.main(argv=[sys.argv[0], *rest], verbosity=2, exit=False).result
