@@ -674,7 +674,8 @@ class Page(unittest.TestCase):
                 const e = document.getElementById(arguments[0]);
                 const text = ids => (ids || '').split(/\\s+/).filter(Boolean)
                     .map(id => document.getElementById(id).textContent).join(' ') || null;
-                const role = e.getAttribute('role');
+                // The explicit role, or the one a <dialog> has of itself.
+                const role = e.getAttribute('role') || (e.tagName === 'DIALOG' ? 'dialog' : null);
                 return {role: role === 'img' ? 'image' : role,
                         name: e.getAttribute('aria-label') ||
                               text(e.getAttribute('aria-labelledby')),
