@@ -30,10 +30,11 @@ class TAnimationRecording {
  public:
   static constexpr int kMaxTicks = 2000;
   static constexpr int kTickMs = 16;
-  // Ticks per Record call from a progress dialog: about 10 ms of work (each
-  // frame is a repaint and its compression), so the window it keeps
-  // responsive never waits long.
-  static constexpr int kTicksPerSlice = 8;
+  // Ticks per Record call from a progress dialog: about 5 ms of work on the
+  // desktop (each frame is a repaint and its compression) and a few times
+  // that in the page's WebAssembly, so the window it keeps responsive never
+  // waits long.
+  static constexpr int kTicksPerSlice = 4;
   // The colours the plane draws with: the GIF's palette.
   static constexpr std::array<TColor, 6> kPalette = {clWhite, clGray, clBlack,
                                                      clBlue,  clRed,  clLime};
