@@ -110,7 +110,7 @@ void BM_SaveAnimation(benchmark::State& state) {
     TAnimationRecording recording(shown, {1, 1, 1}, 1, target);
     for (bool more = true; more;) {
       const auto start = std::chrono::steady_clock::now();
-      more = recording.Record(TAnimationRecording::kTicksPerSlice);
+      more = recording.RecordSlice();
       const std::chrono::duration<double, std::milli> slice =
           std::chrono::steady_clock::now() - start;
       longestSlice = std::max(longestSlice, slice.count());

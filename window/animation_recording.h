@@ -51,6 +51,10 @@ class TAnimationRecording {
   int Recorded() const { return recorded_; }
   // Records up to count more ticks; true while ticks remain.
   bool Record(int count);
+  // One slice of the work behind a progress dialog: the first tick alone,
+  // whose frame is the whole picture and the costliest to compress, then
+  // kTicksPerSlice ticks at a time; true while ticks remain.
+  bool RecordSlice() { return Record(recorded_ == 0 ? 1 : kTicksPerSlice); }
   // Puts the finished file in place of the target.
   void Commit() { gif_.Commit(); }
 

@@ -34,7 +34,7 @@ void TFormZahyou::RecordAnimation(const std::filesystem::path& target) {
                           .Total = recording->Ticks(),
                           .Slice =
                               [recording] {
-                                recording->Record(TAnimationRecording::kTicksPerSlice);
+                                recording->RecordSlice();
                                 return recording->Recorded();
                               },
                           .Finish = [recording] { recording->Commit(); }});
