@@ -179,11 +179,21 @@ def load_figures(origin, site, floor_origin, runs):
     return times, floor_times, sizes, marks
 
 
-def tick_figures(origin, ticks):
+def ready_page(origin):
+    """A fresh browser on the page, once the page is ready."""
     driver = new_driver()
     try:
         driver.get(origin + "/")
         wait_for(lambda: driver.execute_script("return document.documentElement.dataset.ready"))
+    except BaseException:
+        driver.quit()
+        raise
+    return driver
+
+
+def tick_figures(origin, ticks):
+    driver = ready_page(origin)
+    try:
         driver.execute_script(TIME_TICKS)
         ActionChains(driver).double_click(driver.find_element(By.ID, "EditAF")).perform()
         wait_for(lambda: driver.execute_script("return tickTimes.length >= %d" % ticks), timeout=60)
@@ -232,10 +242,8 @@ def gif_save_figures(origin, runs):
     longest slice, the tasks over 50 ms, and the file's size."""
     times, longest, long_tasks, size = [], 0.0, [], 0
     for _ in range(runs):
-        driver = new_driver()
+        driver = ready_page(origin)
         try:
-            driver.get(origin + "/")
-            wait_for(lambda: driver.execute_script("return document.documentElement.dataset.ready"))
             driver.execute_script(TIME_GIF_SAVE)
             ActionChains(driver).context_click(driver.find_element(By.ID, "Plane")).perform()
             ActionChains(driver).send_keys("a").perform()

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 #include <optional>
-#include "platform/components/button.h"
 
+#include "platform/components/button.h"
 #include "platform/components/component.h"
 #include "platform/components/edit.h"
 #include "platform/components/form.h"

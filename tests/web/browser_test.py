@@ -428,9 +428,6 @@ class Element:
         rect = self.rect
         return {"width": rect["width"], "height": rect["height"]}
 
-    def get_property(self, name):
-        return self._run("return e[arguments[0]]", name)
-
     def get_attribute(self, name):
         return self._run("return e.getAttribute(arguments[0])", name)
 
