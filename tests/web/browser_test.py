@@ -158,13 +158,14 @@ class Server:
 
 # Key names as the page's KeyboardEvent.key has them.
 SELENIUM_KEYS = {"Enter": Keys.ENTER, "Escape": Keys.ESCAPE, "ArrowUp": Keys.ARROW_UP,
-                 "ArrowDown": Keys.ARROW_DOWN, "Backspace": Keys.BACKSPACE}
+                 "ArrowDown": Keys.ARROW_DOWN, "Backspace": Keys.BACKSPACE, "Tab": Keys.TAB,
+                 "F10": Keys.F10, "Alt": Keys.ALT, "Control": Keys.CONTROL, "Shift": Keys.SHIFT}
 
 
 class SeleniumBrowser:
     """Chromium through chromedriver, WebKit through WebKitWebDriver."""
 
-    def __init__(self, engine, width, height):
+    def __init__(self, engine, width, height, language=None):
         self.engine = engine
         if engine == "chromium":
             options = webdriver.ChromeOptions()
@@ -172,7 +173,9 @@ class SeleniumBrowser:
             for flag in ("--headless=new", "--no-sandbox", "--disable-gpu",
                          "--disable-dev-shm-usage", "--disable-background-networking",
                          "--disable-component-update", "--disable-sync", "--no-first-run",
-                         "--disable-quic", "--lang=en-US", "--window-size=%d,%d" % (width, height),
+                         "--disable-quic", "--window-size=%d,%d" % (width, height),
+                         # The language of the browser and the one it gives pages.
+                         "--lang=" + (language or "en-US"), "--accept-lang=" + (language or "en-US"),
                          "--user-data-dir=" + tempfile.mkdtemp(prefix="zahyou-chromium-")):
                 options.add_argument(flag)
             options.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
@@ -182,10 +185,19 @@ class SeleniumBrowser:
             options = WebKitGTKOptions()
             options.binary_location = minibrowser()
             options.add_argument("--automation")
-            with warnings.catch_warnings():  # Selenium's own use of what it deprecated
-                warnings.simplefilter("ignore", DeprecationWarning)
-                self.driver = webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver",
-                                                  options=options)
+            # WebKitGTK takes the language from the environment MiniBrowser
+            # inherits through its driver.
+            saved = dict(os.environ)
+            if language:
+                os.environ["LANGUAGE"] = language.replace("-", "_")
+            try:
+                with warnings.catch_warnings():  # Selenium's own use of what it deprecated
+                    warnings.simplefilter("ignore", DeprecationWarning)
+                    self.driver = webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver",
+                                                      options=options)
+            finally:
+                os.environ.clear()
+                os.environ.update(saved)
             self.set_viewport(width, height)
 
     def quit(self):
@@ -222,14 +234,24 @@ class SeleniumBrowser:
         actions.w3c_actions.pointer_action.move_to_location(x, y)
         actions.perform()
 
-    def keys(self, keys, alt=False):
+    def keys(self, keys, modifiers=()):
+        if "ContextMenu" in keys:
+            # No WebDriver key stands for it; Chromium's DevTools protocol
+            # presses it as the keyboard does.
+            if self.engine != "chromium" or len(keys) != 1 or modifiers:
+                raise NotImplementedError("the menu key")
+            for kind in ("rawKeyDown", "keyUp"):
+                self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
+                    "type": kind, "key": "ContextMenu", "code": "ContextMenu",
+                    "windowsVirtualKeyCode": 93, "nativeVirtualKeyCode": 93})
+            return
         actions = ActionChains(self.driver)
-        if alt:
-            actions.key_down(Keys.ALT)
+        for modifier in modifiers:
+            actions.key_down(SELENIUM_KEYS[modifier])
         for key in keys:
             actions.send_keys(SELENIUM_KEYS.get(key, key))
-        if alt:
-            actions.key_up(Keys.ALT)
+        for modifier in reversed(modifiers):
+            actions.key_up(SELENIUM_KEYS[modifier])
         actions.perform()
 
     def type(self, text):
@@ -305,11 +327,17 @@ document.addEventListener('securitypolicyviolation',
 class FirefoxBrowser:
     """Firefox through puppeteer-core over WebDriver BiDi."""
 
-    def __init__(self, engine, width, height):
+    def __init__(self, engine, width, height, language=None):
         self.engine = engine
         self.bridge = FirefoxBridge.get()
-        self.bridge.call("open_context", width=width, height=height,
-                         preload=VIOLATIONS_FROM_START)
+        # One Firefox serves the whole run, with one language; a test's own
+        # is the one the page reads, navigator.language, from before the
+        # page's first script.
+        preload = VIOLATIONS_FROM_START
+        if language:
+            preload += ("Object.defineProperty(Navigator.prototype, 'language',"
+                        " {get: () => %s, configurable: true});" % json.dumps(language))
+        self.bridge.call("open_context", width=width, height=height, preload=preload)
 
     def quit(self):
         self.bridge.call("close_context")
@@ -338,8 +366,8 @@ class FirefoxBrowser:
     def move(self, x, y):
         self.bridge.call("move", x=x, y=y)
 
-    def keys(self, keys, alt=False):
-        self.bridge.call("keys", keys=list(keys), alt=alt)
+    def keys(self, keys, modifiers=()):
+        self.bridge.call("keys", keys=list(keys), modifiers=list(modifiers))
 
     def type(self, text):
         self.bridge.call("type", text=text)
@@ -371,10 +399,12 @@ def start_xvfb():
     atexit.register(xvfb.terminate)
 
 
-def new_browser(width=1000, height=800):
+def new_browser(width=1000, height=800, language=None):
+    """A browser whose viewport has this size, in the language given (a
+    BCP 47 tag such as de-DE) or in US English."""
     if ENGINE == "firefox":
-        return FirefoxBrowser(ENGINE, width, height)
-    return SeleniumBrowser(ENGINE, width, height)
+        return FirefoxBrowser(ENGINE, width, height, language)
+    return SeleniumBrowser(ENGINE, width, height, language)
 
 
 def desktop_picture(*coefficients):
@@ -383,13 +413,16 @@ def desktop_picture(*coefficients):
     return picture, edits, reports
 
 
-def desktop_window(*coefficients):
+def desktop_window(*coefficients, language=None):
     """The desktop window's plane, edit texts, the plane's description for
-    screen readers, and reports."""
+    screen readers, and reports; in the locale of language (such as de-DE)
+    if given."""
+    env = {**os.environ, "QT_QPA_PLATFORM": "offscreen"}
+    if language:
+        env["LC_ALL"] = language.replace("-", "_") + ".UTF-8"
     with tempfile.NamedTemporaryFile(suffix=".rgb") as out:
         result = subprocess.run([WINDOW_PICTURE, *coefficients, out.name], check=True,
-                                capture_output=True, text=True,
-                                env={**os.environ, "QT_QPA_PLATFORM": "offscreen"})
+                                capture_output=True, text=True, env=env)
         lines = result.stdout.split("\n")[:-1]
         return out.read(), lines[:3], lines[3], lines[4:]
 
@@ -450,6 +483,9 @@ class Element:
         self._run("e.focus(); e.select();")
         self.page.keys("Backspace")
 
+    def focus(self):
+        self._run("e.focus()")
+
     def send_keys(self, text):
         """Types at the end of the element's text, as Selenium does."""
         self._run("e.focus(); if (typeof e.setSelectionRange === 'function')"
@@ -474,6 +510,7 @@ class Page(unittest.TestCase):
 
     server = None
     VIEWPORT = (1000, 800)
+    LANGUAGE = None  # the browser's, US English unless a test class says
 
     @classmethod
     def setUpClass(cls):
@@ -486,7 +523,7 @@ class Page(unittest.TestCase):
     def setUp(self):
         self.engine = ENGINE
         self.server = type(self).server
-        self.browser = new_browser(*self.VIEWPORT)
+        self.browser = new_browser(*self.VIEWPORT, language=self.LANGUAGE)
         self.addCleanup(self.browser.quit)
         global VERSION
         VERSION = VERSION or self.browser.version()
@@ -582,10 +619,13 @@ class Page(unittest.TestCase):
     def hover(self, id_):
         self.browser.move(*self.point(id_))
 
-    def keys(self, *keys, alt=False):
+    def keys(self, *keys, alt=False, ctrl=False, shift=False):
         """Presses each key in turn (a character or a KeyboardEvent.key
-        name such as Enter or ArrowDown), with Alt held if alt."""
-        self.browser.keys(keys, alt=alt)
+        name such as Enter, ArrowDown, Tab, F10 or ContextMenu), with Alt,
+        Ctrl and Shift held as asked."""
+        modifiers = [name for name, held in (("Alt", alt), ("Control", ctrl), ("Shift", shift))
+                     if held]
+        self.browser.keys(keys, modifiers)
 
     def type(self, text):
         self.browser.type(text)
@@ -685,6 +725,33 @@ class Page(unittest.TestCase):
             "nodeId": node["nodeId"], "fetchRelatives": False})
         ax = tree["nodes"][0]
         return {key: ax.get(key, {}).get("value") for key in ("role", "name", "description")}
+
+    def switch_of(self, panel):
+        """What a screen reader gets of the panel's switch, its caption: role,
+        name and whether it is on. From the accessibility tree where the
+        driver reads it; elsewhere from the ARIA attributes."""
+        selector = "#%s > .zw-caption" % panel
+        if self.engine != "chromium":
+            return self.script("""
+                const e = document.querySelector(arguments[0]);
+                return {role: e.getAttribute('role'), name: e.getAttribute('aria-label'),
+                        checked: e.getAttribute('aria-checked')};""", selector)
+        document = self.driver.execute_cdp_cmd("DOM.getDocument", {"depth": 0})
+        node = self.driver.execute_cdp_cmd("DOM.querySelector", {
+            "nodeId": document["root"]["nodeId"], "selector": selector})
+        ax = self.driver.execute_cdp_cmd("Accessibility.getPartialAXTree", {
+            "nodeId": node["nodeId"], "fetchRelatives": False})["nodes"][0]
+        checked = [p["value"]["value"] for p in ax.get("properties", []) if p["name"] == "checked"]
+        return {"role": ax.get("role", {}).get("value"), "name": ax.get("name", {}).get("value"),
+                "checked": checked[0] if checked else None}
+
+    def focused(self):
+        """The id of the element with the keyboard focus."""
+        return self.script("return document.activeElement.id")
+
+    def animating(self):
+        """Whether the animation runs: 停止 is enabled while it does."""
+        return self.element("ButtonStop").is_enabled()
 
     def error_box_open(self):
         return self.script("const b = document.getElementById('ErrorBox'); return !!(b && b.open);")
@@ -804,6 +871,36 @@ class StartAndExecute(Page):
         self.wait_for(lambda: not self.error_box_open(), what="the report closed")
 
 
+class CommaLocale(Page):
+    """A browser whose language writes a comma for the decimal separator."""
+
+    LANGUAGE = "de-DE"
+
+    def test_the_start_texts_execute_and_the_words_use_the_comma(self):
+        self.open()
+        if self.engine == "webkit" and self.script("return navigator.language") != "de-DE":
+            self.skipTest("webkit: MiniBrowser takes its language from the system's locales,"
+                          " and this system has no German one")
+        self.assertEqual(self.script("return navigator.language"), "de-DE")
+        _, start, _, _ = desktop_window(language=self.LANGUAGE)
+        self.assertEqual(self.edits(), start)
+        self.assertEqual(start, ["1,000"] * 3)
+        self.element("ButtonJikkou").click()
+        self.wait_for(lambda: self.edits() == [" 1,00"] * 3, what="Execute")
+        # The whole picture of a=b=c=1, as where the separator is a full stop.
+        expected, _, _, _ = desktop_window("1", "1", "1")
+        self.assert_same_picture(self.plane_pixels(), expected)
+        # The desktop's words in the same locale: a comma in each number, a
+        # semicolon between two.
+        _, edits, words, reports = desktop_window(*start, language=self.LANGUAGE)
+        self.assertEqual((edits, reports), ([" 1,00"] * 3, []))
+        description = self.accessible_node("Plane")["description"]
+        self.assertEqual(description, words)
+        self.assertIn("頂点は(-0,50; 0,75)", description)
+        self.assertEqual(self.script("return document.querySelector('.zw-live').textContent"),
+                         description)
+
+
 class SameAsTheDesktop(Page):
     CASES = [
         ("1", "1", "1"),
@@ -892,6 +989,26 @@ class PlaneInWords(Page):
         self.assertTrue(self.description().endswith(self.INCOMPLETE))
 
 
+    def test_execute_while_a_coefficient_changes_keeps_saying_so_until_stop(self):
+        self.open()
+        self.double_click_at("EditAF")
+        running = self.description()
+        self.assertTrue(running.startswith("係数ａが－５から＋５の間で自動的に変化しています。"),
+                        running)
+        ways = {"click": lambda: self.element("ButtonJikkou").click(),
+                "Enter in an edit": lambda: (self.element("EditCF").focus(), self.keys("Enter"))}
+        for way, execute in ways.items():
+            with self.subTest(way):
+                execute()
+                time.sleep(0.2)
+                self.assertTrue(self.animating())
+                self.assertEqual(self.description(), running)
+                self.assertEqual(self.announced(), running)
+        self.element("ButtonStop").click()
+        self.assertIn("頂点は", self.description())
+        self.assertEqual(self.announced(), self.description())
+
+
 class Animation(Page):
     def test_double_click_animates_and_stop_ends_it(self):
         self.open()
@@ -931,12 +1048,146 @@ class Animation(Page):
         time.sleep(0.2)
         self.assertEqual(self.edits(), shown)
 
+    def test_a_failing_tick_is_reported_once_and_stops_the_animation(self):
+        self.open()
+        self.type_coefficients("1", "1e200", "1")
+        for attempt in ("first", "again"):
+            with self.subTest(attempt):
+                self.double_click_at("EditAF")
+                self.wait_for(self.error_box_open, what="the report")
+                self.assertEqual(self.element("ErrorMessage").text, INVALID)
+                self.assertEqual(
+                    self.script("return document.querySelectorAll('#ErrorBox').length"), 1)
+                self.assertFalse(self.animating())
+                self.element("ErrorOK").click()
+                self.wait_for(lambda: not self.error_box_open(), what="the report closed")
+                shown = self.edits()
+                time.sleep(0.5)  # some thirty ticks, were it running
+                self.assertFalse(self.error_box_open())
+                self.assertFalse(self.animating())
+                self.assertEqual(self.edits(), shown)
+
     def test_double_tap_animates_without_zooming(self):
         self.open()
         self.tap("EditBF", count=2)
         self.wait_for(lambda: self.element("ButtonStop").is_enabled(), what="Stop enabled")
         self.wait_for(lambda: self.edits()[1] not in ("1.000", " 1.00"), what="b moving")
         self.assertEqual(self.script("return window.visualViewport.scale"), 1)
+
+
+class Keyboard(Page):
+    """The window without a mouse: Enter and Ctrl+Enter in the coefficient
+    edits, the tab order, the plane's menu by key, and where the focus goes
+    when 停止 disables itself."""
+
+    EDITS = ("EditAF", "EditBF", "EditCF")
+
+    def test_enter_in_a_coefficient_edit_runs_execute(self):
+        self.open()
+        for edit, case in (("EditAF", ("2", "0", "0")), ("EditBF", ("1", "0", "-1")),
+                           ("EditCF", ("-0.5", "1.25", "3"))):
+            with self.subTest(edit=edit, case=case):
+                expected, edits, reports = desktop_picture(*case)
+                self.assertEqual(reports, [])
+                self.type_coefficients(*case)
+                self.element(edit).focus()
+                self.keys("Enter")
+                self.wait_for(lambda: self.edits() == edits, what="Execute")
+                self.assert_same_picture(self.plane_pixels(), expected)
+                self.assertEqual(self.focused(), edit)
+                self.assertFalse(self.animating())
+        for edit, term in zip(self.EDITS, ("ｘ²の係数", "ｘの係数", "定数項")):
+            with self.subTest(description=edit):
+                description = self.accessible_node(edit)["description"]
+                self.assertTrue(description.startswith(term), description)
+                self.assertIn("Ctrl+Enter", description)
+
+    def test_ctrl_enter_animates_the_coefficient_in_that_edit_as_a_double_click_does(self):
+        self.open()
+        self.type_coefficients("2", "0.5", "-1")
+        # All three edits taken over, the one with the focus changing.
+        self.element("EditBF").focus()
+        self.keys("Enter", ctrl=True)
+        self.assertTrue(self.animating())
+        self.assertIn("係数ｂが", self.accessible_node("Plane")["description"])
+        self.wait_for(lambda: float(self.edits()[1].replace(",", ".")) > 0.6, what="b rising")
+        a, _, c = self.edits()
+        self.assertEqual((a, c), (" 2.00", "-1.00"))
+        # In another edit it moves the animation there: b stops where it is.
+        self.element("EditCF").focus()
+        self.keys("Enter", ctrl=True)
+        self.assertIn("係数ｃが", self.accessible_node("Plane")["description"])
+        b = self.edits()[1]
+        self.wait_for(lambda: float(self.edits()[2]) > -0.9, what="c rising")
+        self.assertEqual(self.edits()[:2], [" 2.00", b])
+        self.assertTrue(self.animating())
+
+    def test_the_plane_comes_last_in_the_tab_order_and_opens_its_menu_by_key(self):
+        self.open()
+        # From 実行, where the focus is at the start; 停止 is disabled and
+        # the panels take no focus.
+        self.assertEqual(self.focused(), "ButtonJikkou")
+        order = []
+        for _ in range(5):
+            self.keys("Tab")
+            order.append(self.focused())
+        self.assertEqual(order, ["ButtonClose", "EditAF", "EditBF", "EditCF", "Plane"])
+        self.keys("Tab", shift=True)
+        self.assertEqual(self.focused(), "EditCF")
+        ways = {
+            "Shift+F10": lambda: self.keys("F10", shift=True),
+            "the menu key": lambda: self.keys("ContextMenu"),
+        }
+        for way, press in ways.items():
+            with self.subTest(way):
+                if way == "the menu key":
+                    self.skip_in(("webkit",), "its driver has no key for the menu key")
+                self.element("Plane").focus()
+                press()
+                self.wait_for(lambda: self.script(
+                    "return !document.getElementById('PopupMenuPlane').hidden"), what="the menu")
+                self.assertEqual(self.element("PopupMenuPlane").get_attribute("role"), "menu")
+                self.assertEqual(self.focused(), "MenuCopyPicture")
+                self.keys("ArrowDown")
+                self.assertEqual(self.focused(), "MenuSavePicture")
+                self.keys("Escape")
+                self.assertTrue(self.script(
+                    "return document.getElementById('PopupMenuPlane').hidden"))
+                self.assertEqual(self.focused(), "Plane")
+                self.assertFalse(self.error_box_open())
+
+    def test_stop_that_disables_itself_hands_the_focus_to_execute(self):
+        # (how 停止 is pressed, where the focus is then, where it goes)
+        cases = [
+            ("Enter", "ButtonStop", "ButtonJikkou"),
+            ("Space", "ButtonStop", "ButtonJikkou"),
+            ("Alt+S", "ButtonStop", "ButtonJikkou"),
+            ("Alt+S", "EditBF", "EditBF"),  # the focus elsewhere stays there
+        ]
+        presses = {"Enter": lambda: self.keys("Enter"), "Space": lambda: self.keys(" "),
+                   "Alt+S": lambda: self.keys("s", alt=True)}
+        for press, focus, then in cases:
+            with self.subTest(press=press, focus=focus):
+                self.open()
+                self.element("EditAF").focus()
+                self.keys("Enter", ctrl=True)
+                self.assertTrue(self.animating())
+                if focus == "ButtonStop":
+                    self.keys("Tab", shift=True)  # 停止 comes just before the edits
+                else:
+                    self.element(focus).focus()
+                self.assertEqual(self.focused(), focus)
+                presses[press]()
+                self.wait_for(lambda: not self.animating(), what="the animation stopped")
+                self.assertEqual(self.focused(), then)
+                shown = self.edits()
+                time.sleep(0.2)
+                self.assertEqual(self.edits(), shown)
+        # And Enter there runs 実行 at once.
+        self.type_coefficients("1", "0", "-1")
+        self.element("ButtonJikkou").focus()
+        self.keys("Enter")
+        self.wait_for(lambda: self.edits() == [" 1.00", " 0.00", "-1.00"], what="Execute")
 
 
 class Toggles(Page):
@@ -949,16 +1200,67 @@ class Toggles(Page):
                          "rgb(192, 192, 192)")
         # What a screen reader hears follows the state.
         self.assertEqual(self.element("PanelGX").get_attribute("aria-label"),
-                         "関数ｇ(ｘ)＝１／ｆ(ｘ)、赤の曲線（非表示）")
+                         "関数ｇ(ｘ)＝１／ｆ(ｘ)、赤の曲線（次の描画から非表示）")
         self.assertEqual(self.element("Plane").get_attribute("role"), "img")
         self.assertGreater(self.count_red(), 0)  # still there until the next repaint
         self.element("ButtonJikkou").click()
         self.wait_for(lambda: self.count_red() == 0, what="g gone")
+        self.assertEqual(self.element("PanelGX").get_attribute("aria-label"),
+                         "関数ｇ(ｘ)＝１／ｆ(ｘ)、赤の曲線（非表示）")
         # A double-click toggles once: back to shown.
         panel = self.rect("PanelGX")
         self.double_click_at("PanelGX", panel["width"] / 2 - 100, panel["height"] / 2 - 10)
         self.assertEqual(self.element("PanelGX").value_of_css_property("color"),
                          "rgb(255, 0, 0)")
+
+    # Each panel, its name, and a colour only its curve is drawn in.
+    SWITCHES = [
+        ("PanelFX", "関数ｆ(ｘ)＝ａｘ²＋ｂｘ＋ｃ、青の曲線", b"\x00\x00\xff"),
+        ("PanelGX", "関数ｇ(ｘ)＝１／ｆ(ｘ)、赤の曲線", b"\xff\x00\x00"),
+        ("PanelHX", "関数ｈ(ｘ)＝±√ｆ(ｘ)、緑の曲線", b"\x00\xff\x00"),
+    ]
+
+    def drawn_in(self, colour):
+        pixels = self.plane_pixels()
+        return any(pixels[i:i + 3] == colour for i in range(0, len(pixels), 3))
+
+    def test_each_panels_caption_is_a_switch_a_screen_reader_can_press(self):
+        self.open()
+        self.element("ButtonJikkou").click()
+        self.wait_for(lambda: self.edits() == [" 1.00"] * 3, what="Execute")
+        for panel, name, colour in self.SWITCHES:
+            with self.subTest(panel):
+                self.assertTrue(self.drawn_in(colour))
+                caption = "document.querySelector('#%s > .zw-caption')" % panel
+                self.assertTrue(self.script("return %s === document.getElementById(arguments[0])"
+                                            ".firstElementChild" % caption, panel))
+                # The switch says what the picture will show, and when.
+                # (step, what is done, the switch's state, the curve in the picture)
+                steps = [
+                    ("start", None, {"checked": "true", "name": name}, True),
+                    ("off", "press", {"checked": "false", "name": name + "（次の描画から非表示）"}, True),
+                    ("off drawn", "execute", {"checked": "false", "name": name + "（非表示）"}, False),
+                    ("on", "press", {"checked": "true", "name": name + "（次の描画から表示）"}, False),
+                    ("on drawn", "execute", {"checked": "true", "name": name}, True),
+                ]
+                for step, action, state, drawn in steps:
+                    if action == "press":
+                        # A screen reader's press: a click with no pointer behind it.
+                        self.script("%s.click()" % caption)
+                    elif action == "execute":
+                        self.element("ButtonJikkou").click()
+                    self.assertEqual(self.switch_of(panel), {"role": "switch", **state}, step)
+                    self.assertEqual(self.element(panel).get_attribute("aria-label"),
+                                     state["name"], step)
+                    self.assertEqual(self.drawn_in(colour), drawn, step)
+                self.assertEqual(self.element(panel).get_attribute("role"), "group")
+        # A pointer's click on the caption is the panel's, once.
+        self.click_at("PanelGX", 20, 20)
+        self.assertEqual(self.switch_of("PanelGX")["checked"], "false")
+        # No panel or caption takes the focus.
+        self.assertEqual(self.script("""
+            return [...document.querySelectorAll('#PanelFX, #PanelGX, #PanelHX, .zw-caption')]
+                .filter(e => e.tabIndex >= 0).length"""), 0)
 
     def test_alt_digits_toggle_the_curves_as_clicks_do(self):
         self.open()
@@ -993,9 +1295,6 @@ class PlaneMenu(Page):
 
     def menu_open(self):
         return self.script("return !document.getElementById('PopupMenuPlane').hidden")
-
-    def focused(self):
-        return self.script("return document.activeElement.id")
 
     def execute(self, a, b, c):
         self.type_coefficients(a, b, c)
@@ -1166,6 +1465,10 @@ class CloseAndOffline(Page):
         self.wait_for(lambda: self.exists("Ended"), what="the ended note")
         self.assertTrue(self.element("Ended").is_displayed())
         self.assertIn("終了", self.element("Ended").text)
+        # The live region says so too, not what the animation said.
+        ended = self.element("Ended").text
+        self.assertTrue(ended.startswith("プログラムを終了しました。"), ended)
+        self.assertEqual(self.script("return document.querySelector('.zw-live').textContent"), ended)
         self.assertTrue(self.script("return document.getElementById('FormZahyou').inert"))
         shown = self.edits()
         time.sleep(0.2)

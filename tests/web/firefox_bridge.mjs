@@ -66,10 +66,11 @@ const ops = {
     await page.mouse.move(x, y);
     return null;
   },
-  async keys({ keys, alt }) {
-    if (alt) await page.keyboard.down('Alt');
+  // Each key in turn, with the modifiers (Alt, Control, Shift) held.
+  async keys({ keys, modifiers }) {
+    for (const modifier of modifiers) await page.keyboard.down(modifier);
     for (const key of keys) await page.keyboard.press(key);
-    if (alt) await page.keyboard.up('Alt');
+    for (const modifier of [...modifiers].reverse()) await page.keyboard.up(modifier);
     return null;
   },
   async type({ text }) {
