@@ -38,4 +38,10 @@ void DoubleClick(TForm& /*form*/, const TControl& control, int /*x*/, int /*y*/)
   if (dynamic_cast<const TButton*>(&control) != nullptr) Send(control, TPeerEventKind::Activate);
 }
 
+void PressKey(TForm& /*form*/, const TControl& control, TKey key, bool ctrl) {
+  const_cast<TControl&>(control).SetFocus();
+  const_cast<TControl&>(control).HandlePeerEvent(
+      {.Kind = TPeerEventKind::KeyDown, .Key = key, .Ctrl = ctrl});
+}
+
 void ProcessEvents() { Headless().ShowPictures(); }

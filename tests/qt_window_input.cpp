@@ -34,4 +34,11 @@ void DoubleClick(TForm& form, const TControl& control, int x, int y) {
                      InWindow(form, control, x, y));
 }
 
+void PressKey(TForm& /*form*/, const TControl& control, TKey key, bool ctrl) {
+  QWidget& widget = QtWidgetOf(control);
+  widget.setFocus();
+  QTest::keyClick(&widget, key == TKey::Enter ? Qt::Key_Return : Qt::Key_Menu,
+                  ctrl ? Qt::ControlModifier : Qt::NoModifier);
+}
+
 void ProcessEvents() { QCoreApplication::processEvents(); }

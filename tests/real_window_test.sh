@@ -2,8 +2,8 @@
 # The program in a real X window under Xvfb, driven like a person would:
 # type into an edit, press Alt+G, double-click an edit to animate it, Alt+S to
 # stop, click a function panel, toggle g by Alt+2, and take the picture and
-# the animation out through the plane's context menu. Checks what the screen
-# shows.
+# the animation out through the plane's context menu, and a failing tick that
+# reports once and stops the animation. Checks what the screen shows.
 #
 # usage: real_window_test.sh <zahyou binary> <output folder>
 set -euo pipefail
@@ -170,6 +170,34 @@ done
 frames=$(identify "$home/swing.gif" 2>/dev/null | wc -l)
 ((frames > 100)) || fail "the saved animation has $frames frames"
 [[ -z $(ls -A "$home/Pictures") ]] || fail "files left in Pictures: $(ls -A "$home/Pictures")"
+
+# A tick that fails stops the animation after its one report: b = 1e200,
+# then a double-click on a. After OK no report comes back, the picture
+# stands still, and a double-click starts the animation (and its one
+# report) again.
+reports() { xdotool search --onlyvisible --name '^座標$' 2>/dev/null | wc -l; }
+close_report() {  # waits for the one report and closes it with OK
+  local report
+  report=$(timeout 10 xdotool search --sync --onlyvisible --name '^座標$' | head -1) ||
+    fail "no error report"
+  sleep 1  # ticks that would come meanwhile
+  (($(reports) == 1)) || fail "$(reports) error reports open"
+  xdotool windowfocus --sync "$report" key Return
+  sleep 1
+  (($(reports) == 0)) || fail "an error report came back after OK"
+}
+xdotool mousemove $((X + 217)) $((Y + 22)) click 1
+xdotool key ctrl+a
+xdotool type --delay 50 "1e200"
+xdotool mousemove $((X + 125)) $((Y + 22)) click --repeat 2 --delay 80 1
+close_report
+shot trap1
+sleep 0.5
+shot trap2
+[[ $(plane_sum trap1) == $(plane_sum trap2) ]] || fail "the animation goes on after a failed tick"
+xdotool windowfocus --sync "$window"
+xdotool mousemove $((X + 125)) $((Y + 22)) click --repeat 2 --delay 80 1
+close_report
 
 convert "$out/execute.png" -crop "${WIDTH}x$HEIGHT+$X+$Y" +repage "$out/window.png"
 echo "real window: all checks passed"

@@ -152,8 +152,9 @@ const std::vector<DescriptionCase> kCases = {
      1,
      -1,
      -2,
-     {"頂点は(0,50, -2,25)", "ｘ＝-1,00とｘ＝2,00", "横の漸近線はｙ＝0,00", "ｘ≦-1,00と2,00≦ｘ"},
-     {"."},
+     {"頂点は(0,50; -2,25)", "ｙ軸とは(0; -2,00)", "ｘ＝-1,00とｘ＝2,00", "横の漸近線はｙ＝0,00",
+      "ｘ≦-1,00と2,00≦ｘ"},
+     {".", ", "},
      {false, false, false},
      ","},
 
@@ -228,9 +229,11 @@ TEST_P(GraphDescription, TellsTheFacts) {
   for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
   EXPECT_EQ(lower.find("inf"), std::string::npos);
   EXPECT_EQ(lower.find("nan"), std::string::npos);
-  // No field padding left in: the only spaces follow a point's comma.
+  // No field padding left in: the only spaces follow what separates a
+  // point's two numbers.
   for (std::size_t at = text.find(' '); at != std::string::npos; at = text.find(' ', at + 1))
-    EXPECT_TRUE(at > 0 && text[at - 1] == ',' && text[at + 1] != ' ') << at;
+    EXPECT_TRUE(at > 0 && (text[at - 1] == ',' || text[at - 1] == ';') && text[at + 1] != ' ')
+        << at;
 }
 
 INSTANTIATE_TEST_SUITE_P(Coefficients, GraphDescription, testing::ValuesIn(kCases),

@@ -5,7 +5,9 @@
 #include <QAccessible>
 #include <QMenu>
 #include <QString>
+#include <QTest>
 #include <QWidget>
+#include <utility>
 
 #include "platform/qt/qt_widget_set.h"
 #include "tests/window_fixture.h"
@@ -51,9 +53,9 @@ TEST_F(Accessibility, EveryControlHasAJapaneseNameAndSaysWhatItDoes) {
       {form->PanelFX, kNameF, "クリックすると青の曲線ｆを描くか描かないかを切り替えます"},
       {form->PanelGX, kNameG, "クリックすると赤の曲線ｇを描くか描かないかを切り替えます"},
       {form->PanelHX, kNameH, "クリックすると緑の曲線ｈを描くか描かないかを切り替えます"},
-      {form->EditAF, "係数ａ", "ｘ²の係数。ダブルクリックすると"},
-      {form->EditBF, "係数ｂ", "ｘの係数。ダブルクリックすると"},
-      {form->EditCF, "係数ｃ", "定数項。ダブルクリックすると"},
+      {form->EditAF, "係数ａ", "ｘ²の係数。ダブルクリックするか、Ctrl+Enterキーを押すと"},
+      {form->EditBF, "係数ｂ", "ｘの係数。ダブルクリックするか、Ctrl+Enterキーを押すと"},
+      {form->EditCF, "係数ｃ", "定数項。ダブルクリックするか、Ctrl+Enterキーを押すと"},
       {form->LabelFX2, "２乗", "指数"},
       {form->LabelHXLine, "根号の横線", ""},
       {plane, "座標平面", "１目盛り１の格子と座標軸だけが描かれています。"},
@@ -75,20 +77,49 @@ TEST_F(Accessibility, EveryControlHasAJapaneseNameAndSaysWhatItDoes) {
     EXPECT_FALSE(Name(widget).isEmpty()) << widget->metaObject()->className();
 }
 
-TEST_F(Accessibility, AHiddenCurvesPanelSaysSoUntilItIsShownAgain) {
+// Each panel is a toggle button to Qt: checked while its curve is shown,
+// and its name says when a change waits for the next repaint.
+TEST_F(Accessibility, EachPanelIsAToggleThatSaysItsState) {
+  const auto checked = [](const TControl* control) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&QtWidgetOf(*control));
+    EXPECT_EQ(accessible->role(), QAccessible::Button);
+    EXPECT_TRUE(accessible->state().checkable);
+    return bool(accessible->state().checked);
+  };
   ShowActive();
+  EXPECT_TRUE(checked(form->PanelGX));
   Click(form->PanelGX);
-  EXPECT_EQ(Name(form->PanelGX), kNameG + kHidden);
+  EXPECT_FALSE(checked(form->PanelGX));
+  EXPECT_EQ(Name(form->PanelGX), kNameG + QStringLiteral("（次の描画から非表示）"));
   EXPECT_EQ(Name(form->PanelFX), kNameF);
-  EXPECT_EQ(Name(form->PanelHX), kNameH);
-  Click(form->PanelGX);
-  EXPECT_EQ(Name(form->PanelGX), kNameG);
+  EXPECT_TRUE(checked(form->PanelFX));
+  Click(form->ButtonJikkou);
+  EXPECT_EQ(Name(form->PanelGX), kNameG + kHidden);
 
   Click(form->PanelFX);
   Click(form->PanelHX);
+  Click(form->ButtonJikkou);
   EXPECT_EQ(Name(form->PanelFX), kNameF + kHidden);
   EXPECT_EQ(Name(form->PanelHX), kNameH + kHidden);
+  EXPECT_FALSE(checked(form->PanelHX));
   EXPECT_TRUE(Description(form->PanelFX).contains("切り替えます"));
+}
+
+// The plane is last in the tab chain, and there the menu key and Shift+F10
+// open its menu, as a right-click does.
+TEST_F(Accessibility, TheKeyboardReachesThePlaneAndItsMenu) {
+  ShowActive();
+  QWidget& last = QtWidgetOf(*form->EditCF);
+  last.setFocus();
+  QTest::keyClick(&last, Qt::Key_Tab);
+  ASSERT_TRUE(plane->Focused());
+  QMenu& menu = QtMenuOf(*form->PopupMenuPlane);
+  for (const auto& [key, modifiers] :
+       {std::pair{Qt::Key_Menu, Qt::NoModifier}, std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
+    QTest::keyClick(&QtWidgetOf(*plane), key, modifiers);
+    EXPECT_TRUE(menu.isVisible()) << key;
+    menu.close();
+  }
 }
 
 // The plane's words reach a screen reader through Qt's accessibility
@@ -141,15 +172,15 @@ TEST_F(Accessibility, EachFunctionPanelsPressActionTogglesItsCurveAsAClickDoes) 
     actions->doAction(press);
     EXPECT_TRUE(plane->Hidden[c.panel->Tag]);
     EXPECT_EQ(c.panel->FontColor(), clSilver);
-    EXPECT_EQ(Name(c.panel), c.name + kHidden);
     Click(form->ButtonJikkou);
+    EXPECT_EQ(Name(c.panel), c.name + kHidden);
     EXPECT_FALSE(PlaneShows(c.shown));
 
     actions->doAction(press);
     EXPECT_FALSE(plane->Hidden[c.panel->Tag]);
     EXPECT_EQ(c.panel->FontColor(), c.shown);
-    EXPECT_EQ(Name(c.panel), c.name);
     Click(form->ButtonJikkou);
+    EXPECT_EQ(Name(c.panel), c.name);
     EXPECT_TRUE(PlaneShows(c.shown));
   }
   // The panels that only hold others do nothing when pressed.

@@ -197,36 +197,33 @@ TEST_F(Animation, AFailingReadInTheDoubleClickStartsNothing) {
   EXPECT_FALSE(form->ButtonStop->Enabled());
 }
 
-TEST_F(Animation, AFailingTickKeepsItsWorkAndReportsDoNotPileUp) {
+TEST_F(Animation, AFailingTickReportsOnceAndStopsTheAnimation) {
   ShowActive();
   TypeCoefficients("1", "0", "1e8");  // f's first point lies beyond 32 bits
-  int depth = 0, deepest = 0;
   double duringReport = 0;
   whileReportOpen = [&] {
-    ++depth;
-    deepest = std::max(deepest, depth);
-    // While the report is open, time passes and the timer keeps asking;
-    // no tick runs, so no report opens on top of this one.
+    // While the report is open, time passes: no tick runs any more.
     duringReport = plane->Coef[1];
     QTest::qWait(100);
     EXPECT_EQ(plane->Coef[1], duringReport);
-    --depth;
   };
   DoubleClick(form->EditAF);
   ASSERT_TRUE(form->Timer->Enabled());
   QTest::qWait(300);
-  ASSERT_GE(reports.size(), 1u);
-  EXPECT_EQ(deepest, 1);
-  EXPECT_EQ(reports[0], "範囲チェックエラー");
-  // Each tick stored its coefficient and rewrote the edits before failing.
-  EXPECT_GT(plane->Coef[1], 1);
-  EXPECT_EQ(form->EditAF->Text(),
-            QString::number(plane->Coef[1], 'f', 2).rightJustified(5).toStdString());
+  ASSERT_EQ(reports, std::vector<std::string>{"範囲チェックエラー"});
+  // The tick stored its coefficient and rewrote the edits before failing.
+  EXPECT_DOUBLE_EQ(plane->Coef[1], 1.0452213595499957);
+  EXPECT_EQ(form->EditAF->Text(), " 1.05");
   EXPECT_EQ(plane->Picture().Pixel(427, 10), clBlack);  // the grid was drawn
-  EXPECT_TRUE(form->Timer->Enabled());
-  EXPECT_TRUE(form->ButtonStop->Enabled());
+  EXPECT_FALSE(form->Timer->Enabled());
+  EXPECT_FALSE(form->ButtonStop->Enabled());
+  // A double-click starts it again.
   whileReportOpen = nullptr;
-  Click(form->ButtonStop);
+  DoubleClick(form->EditAF);
+  EXPECT_TRUE(form->Timer->Enabled());
+  QTest::qWait(100);
+  EXPECT_EQ(reports.size(), 2u);
+  EXPECT_FALSE(form->Timer->Enabled());
 }
 
 TEST_F(Animation, ClosingTheWindowWhileRunningEndsCleanly) {

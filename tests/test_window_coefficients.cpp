@@ -85,6 +85,16 @@ using UsersLocale = MainWindow;
 
 TEST_F(UsersLocale, ExecuteReadsAndWritesWithTheUsersDecimalSeparator) {
   if (locale_numbers::DecimalSeparator() != ",") GTEST_SKIP() << "needs a comma locale";
+  // The start texts are numbers here too: the first Execute draws 1, 1, 1.
+  EXPECT_EQ(EditTexts(), Texts({"1,000", "1,000", "1,000"}));
+  form->ButtonJikkouClick(form->ButtonJikkou);
+  EXPECT_EQ(EditTexts(), Texts({" 1,00", " 1,00", " 1,00"}));
+  EXPECT_EQ(Pixels(), FreshPixels());
+  EXPECT_TRUE(PlaneShows(clBlue));
+  // A point's two numbers are kept apart by a mark that is no separator.
+  EXPECT_NE(plane->AccessibleDescription().find("(-0,50; 0,75)"), std::string::npos)
+      << plane->AccessibleDescription();
+
   TypeCoefficients("1,5", "-0,25", "1.5");
   form->ButtonJikkouClick(form->ButtonJikkou);
   EXPECT_EQ(plane->Coef[1], 1.5);

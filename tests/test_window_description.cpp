@@ -50,6 +50,10 @@ TEST_F(PlaneDescription, FollowsExecuteAnimationStopAndAFailedRepaint) {
   EXPECT_TRUE(Contains(running, "係数ｂが")) << running;
   for (int tick = 0; tick < 30; ++tick) form->TimerTimer(form->Timer);
   EXPECT_EQ(said(), running);
+  // So does Execute: a description of its picture would be stale a tick
+  // later.
+  Click(form->ButtonJikkou);
+  EXPECT_EQ(said(), running);
   // Stop tells what the plane shows now.
   Click(form->ButtonStop);
   EXPECT_EQ(said(), expected());

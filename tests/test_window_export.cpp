@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -243,6 +244,10 @@ TEST_F(Export, CancelLeavesNoFileAndTheWindowAsItWas) {
   Choose('A');
   QProgressDialog* progress = Progress();
   ASSERT_NE(progress, nullptr);
+  // Wide enough for its whole title beside the frame's buttons.
+  EXPECT_EQ(progress->windowTitle(), QStringLiteral("アニメーションを保存"));
+  EXPECT_GT(progress->minimumWidth(),
+            QFontMetrics(QApplication::font()).horizontalAdvance(progress->windowTitle()) + 100);
   QCoreApplication::processEvents();  // a slice or two
   ASSERT_LT(progress->value(), progress->maximum());
   QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);

@@ -61,8 +61,8 @@ TEST_F(Extremes, ExecuteReportsOnceAndTheNextExecuteDrawsTheRightPicture) {
   }
 }
 
-// The same sets while b is animated: each tick reports once and the
-// animation goes on; after Stop, Execute draws the right picture.
+// The same sets while b is animated: the first tick reports once and stops
+// the animation; then Execute draws the right picture.
 TEST_F(Extremes, EachFailingTickReportsOnceAndTheWindowRecovers) {
   // Ticks are driven here; a slow clock keeps real ones out of the count.
   form->Timer->SetInterval(3'600'000);
@@ -74,19 +74,17 @@ TEST_F(Extremes, EachFailingTickReportsOnceAndTheWindowRecovers) {
     TypeCoefficients(e.a, "0", e.c);
     DoubleClick(form->EditBF);
     ASSERT_TRUE(form->Timer->Enabled());
-    for (int tick = 1; tick <= 3; ++tick) {
-      application.HandleEvent(form->Timer->OnTimer, form->Timer);
-      ASSERT_EQ(reports.size(), static_cast<std::size_t>(tick));
-      EXPECT_EQ(reports.back(), e.report);
-    }
-    EXPECT_GT(plane->Coef[2], 0);  // each tick stored its step before failing
-    EXPECT_TRUE(form->Timer->Enabled());
-    Click(form->ButtonStop);
+    for (int tick = 1; tick <= 3; ++tick) form->Timer->Fire();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports.back(), e.report);
+    EXPECT_GT(plane->Coef[2], 0);  // the tick stored its step before failing
+    EXPECT_FALSE(form->Timer->Enabled());
+    EXPECT_FALSE(form->ButtonStop->Enabled());
     if (e.hide) Click(form->*e.hide);
 
     TypeCoefficients("-1", "0", "3");
     Click(form->ButtonJikkou);
-    EXPECT_EQ(reports.size(), 3u);
+    EXPECT_EQ(reports.size(), 1u);
     EXPECT_EQ(Pixels(), FreshPixels());
   }
 }

@@ -11,5 +11,7 @@
 void ShowActive(TForm& form);
 void Click(TForm& form, const TControl& control, int x = 5, int y = 5);
 void DoubleClick(TForm& form, const TControl& control, int x = 5, int y = 5);
+// Gives control the focus and presses key there (Ctrl with it, or not).
+void PressKey(TForm& form, const TControl& control, TKey key, bool ctrl = false);
 // Lets the widget set handle what is pending (paints, queued events).
 void ProcessEvents();

@@ -23,7 +23,12 @@ void TFormZahyou::CreatePlane() {
   Plane->DrawGrid();
   Plane->SetAccessibleName("座標平面");
   DescribePlane();
+  NamePanels();
   Plane->SetPopupMenu(PopupMenuPlane);
+  // Last in the tab order: the keyboard reaches the plane's menu (the menu
+  // key, Shift+F10) there, and the order before it stays as laid out.
+  AppendToTabOrder(Plane);
+  ShowStartTexts();
   // Only where files can be saved from the program.
   MenuSaveAnimation->SetVisible(TApplication::Capabilities().SaveFiles);
 }

@@ -12,6 +12,7 @@
 #include "platform/components/panel.h"
 #include "platform/components/popup_menu.h"
 #include "platform/components/timer.h"
+#include "platform/core/one_based_array.h"
 #include "window/graph_description.h"
 
 class TZahyoukei2;
@@ -67,9 +68,15 @@ class TFormZahyou : public TForm {
   // Saves one full cycle of the animation to target, behind a progress
   // dialog (form_zahyou_animation_export.cpp).
   void RecordAnimation(const std::filesystem::path& target);
+  // What Stop does; a failing tick does it too, so that its one report is
+  // not followed by another on the next tick.
+  void StopAnimation();
+  // The coefficient edits' first texts, with the user's decimal separator.
+  void ShowStartTexts();
 
   // Accessible texts that follow the state (form_zahyou_accessibility.cpp):
-  // a hidden curve's panel says so; the plane tells in words what its last
+  // each panel is a switch, on while its curve is shown, and says when a
+  // change waits for the next repaint; the plane tells in words what its last
   // complete picture shows (the grid alone before the first repaint), and
   // whether the picture after it was left incomplete. While the animation
   // runs it says which coefficient is changing instead, so a screen reader
@@ -80,5 +87,6 @@ class TFormZahyou : public TForm {
 
   TZahyoukei2* Plane = nullptr;
   std::optional<TGraphState> drawnGraph_;  // what the last complete picture shows
+  OneBasedArray<bool, 3> repaintHidden_;   // the hidden curves of the last repaint
   bool pictureComplete_ = true;
 };

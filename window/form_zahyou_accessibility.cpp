@@ -21,8 +21,16 @@ std::string LayoutName(const TControl& control) {
 
 void TFormZahyou::NamePanels() {
   for (TPanel* panel : {PanelFX, PanelGX, PanelHX}) {
-    const std::string name = LayoutName(*panel);
-    panel->SetAccessibleName(Plane->Hidden[panel->Tag] ? name + "（非表示）" : name);
+    const bool hidden = Plane->Hidden[panel->Tag];
+    const bool waiting = hidden != repaintHidden_[panel->Tag];
+    std::string name = LayoutName(*panel);
+    if (waiting) {
+      name += hidden ? "（次の描画から非表示）" : "（次の描画から表示）";
+    } else if (hidden) {
+      name += "（非表示）";
+    }
+    panel->SetAccessibleName(name);
+    panel->SetAccessibleChecked(!hidden);
   }
 }
 

@@ -19,17 +19,30 @@ void TFormZahyou::EditAFDblClick(TComponent* Sender) {
 void TFormZahyou::TimerTimer(TComponent* /*Sender*/) {
   // The tick never reads the edits: the coefficient goes on from its full
   // precision value, and typed text is overwritten below.
-  const int i = Plane->AnimIndex;
-  const TAnimationStep next = NextAnimationStep(Plane->Coef[i], Plane->AnimStep);
-  Plane->Coef[i] = next.Coefficient;
-  Plane->AnimStep = next.Step;
-  ShowCoefficients();
-  RedrawPlane();
+  try {
+    const int i = Plane->AnimIndex;
+    const TAnimationStep next = NextAnimationStep(Plane->Coef[i], Plane->AnimStep);
+    Plane->Coef[i] = next.Coefficient;
+    Plane->AnimStep = next.Step;
+    ShowCoefficients();
+    RedrawPlane();
+  } catch (...) {
+    // The same error would come back on every tick, and with it a report
+    // the user could never get past: the animation stops as Stop stops it,
+    // keeping the new coefficient, the edits and the part drawn.
+    StopAnimation();
+    throw;
+  }
 }
 
-void TFormZahyou::ButtonStopClick(TComponent* /*Sender*/) {
+void TFormZahyou::ButtonStopClick(TComponent* /*Sender*/) { StopAnimation(); }
+
+void TFormZahyou::StopAnimation() {
+  // A disabled button loses the focus; it goes to Execute, not to nowhere.
+  const bool stopHadFocus = ButtonStop->Focused();
   Timer->SetEnabled(false);
   ButtonStop->SetEnabled(false);
   ButtonJikkou->SetEnabled(true);
+  if (stopHadFocus) ButtonJikkou->SetFocus();
   DescribePlane();
 }

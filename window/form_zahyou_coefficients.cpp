@@ -22,18 +22,34 @@ void TFormZahyou::ShowCoefficients() {
 void TFormZahyou::ButtonJikkouClick(TComponent* /*Sender*/) {
   ReadCoefficients();
   ShowCoefficients();
+  // While the animation runs, the plane keeps saying which coefficient is
+  // changing: a description of this picture would be stale a tick later.
+  const bool animating = Timer->Enabled();
   try {
     RedrawPlane();
   } catch (...) {
-    DescribePlane();  // the last complete picture, and that this one is not
+    if (!animating) DescribePlane();  // the last complete picture, and that this one is not
     throw;
   }
-  DescribePlane();
+  if (!animating) DescribePlane();
 }
 
 void TFormZahyou::RedrawPlane() {
   pictureComplete_ = false;
+  repaintHidden_ = Plane->Hidden;
+  NamePanels();  // a toggle that waited for this repaint is now shown
   Plane->Redraw();
   pictureComplete_ = true;
   drawnGraph_ = GraphStateOf(*Plane);
+}
+
+void TFormZahyou::ShowStartTexts() {
+  // The layout writes them with a full stop; where the user's separator is
+  // another, the first Execute must still read 1, 1, 1.
+  const std::string separator = locale_numbers::DecimalSeparator();
+  for (TEdit* edit : {EditAF, EditBF, EditCF}) {
+    std::string text = edit->Text();
+    if (const auto dot = text.find('.'); dot != std::string::npos) text.replace(dot, 1, separator);
+    edit->SetText(text);
+  }
 }

@@ -25,7 +25,9 @@ std::string ToggleDescription(const std::string& curve, char key) {
          "キーでも切り替えられます。切り替えは次の描画から反映されます。";
 }
 std::string CoefficientDescription(const std::string& term) {
-  return term + "。ダブルクリックすると－５から＋５の間で自動的に変化します。";
+  return term +
+         "。ダブルクリックするか、Ctrl+Enterキーを押すと、－５から＋５の間で自動的に変化します。"
+         "Enterキーで実行します。";
 }
 
 const std::string kGothic = "ＭＳ ゴシック";
@@ -66,6 +68,8 @@ TFormDescription Layout() {
                .Bounds = TBounds{280, 8, 75, 25},
                .Caption = "実行 (&G)",
                .TabOrder = 0,
+               // Enter in a coefficient edit runs it too.
+               .Default = true,
                .OnClick = Handler(&TFormZahyou::ButtonJikkouClick),
                .AccessibleName = "実行",
                .AccessibleDescription = "係数欄の値で３つのグラフを描き直します。"},

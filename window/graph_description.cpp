@@ -48,16 +48,19 @@ class TWording {
   // An x value within an inequality.
   std::string Bound(double x) const { return Number(x) + Mark(OffX(x)); }
 
-  // (1.50, -2.00)
+  // (1.50, -2.00); (1,50; -2,00) where the decimal separator is a comma.
   std::string Point(double x, double y) const {
     if (!std::isfinite(x) || !std::isfinite(y)) return kVeryFar + kOffPlane;
-    return "(" + Number(x) + ", " + Number(y) + ")" + Mark(OffX(x) || OffY(y));
+    return "(" + Number(x) + Between() + Number(y) + ")" + Mark(OffX(x) || OffY(y));
   }
 
   // (0, c)
   std::string YIntercept(double c) const {
-    return "(0, " + Number(c) + ")" + Mark(OffX(0) || OffY(c));
+    return "(0" + Between() + Number(c) + ")" + Mark(OffX(0) || OffY(c));
   }
+
+  // What separates the two numbers of a point: never the decimal separator.
+  std::string Between() const { return separator_.find(',') == std::string::npos ? ", " : "; "; }
 
   // The vertical line x = value.
   std::string VerticalLine(double x) const { return std::isfinite(x) ? "直線" + X(x) : X(x); }

@@ -12,6 +12,12 @@ void TButton::SetCaption(const std::string& caption) {
   Peer().SetCaption({split.Before, split.Key, split.After});
 }
 
+void TButton::SetDefault(bool isDefault) { default_ = isDefault; }
+
+void TButton::Click() {
+  if (Enabled()) DispatchEvent(OnClick, this);
+}
+
 void TButton::AccessKeyPressed() { DispatchEvent(OnClick, this); }
 
 bool TButton::HandlePeerEvent(const TPeerEvent& event) {

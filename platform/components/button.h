@@ -6,7 +6,8 @@
 
 // A push button. An '&' in the caption marks its access key: Alt with that
 // letter presses it at once. Enter or Space press it while it has the focus.
-// A disabled button ignores all of them.
+// A disabled button ignores all of them. The form's default button is also
+// pressed by Enter in an edit of the form.
 class TButton : public TControl {
  public:
   explicit TButton(TControl* parent);
@@ -15,6 +16,13 @@ class TButton : public TControl {
   void SetCaption(const std::string& caption);
 
   TNotifyEvent OnClick;
+
+  // Whether Enter in an edit of the form presses this button.
+  bool Default() const { return default_; }
+  void SetDefault(bool isDefault);
+  // A press by the program, as Enter or the access key presses it: runs
+  // OnClick while the button is enabled.
+  void Click();
 
   bool TakesFocus() const override { return true; }
   char AccessKey() const override { return accessKey_; }
@@ -26,4 +34,5 @@ class TButton : public TControl {
  private:
   std::string caption_;
   char accessKey_ = 0;  // upper case; 0: none
+  bool default_ = false;
 };

@@ -63,6 +63,12 @@ void TControl::SetAccessibleDescription(const std::string& description) {
   peer_->SetAccessibleDescription(description);
 }
 
+void TControl::SetAccessibleChecked(std::optional<bool> checked) {
+  if (checked == accessibleChecked_) return;
+  accessibleChecked_ = checked;
+  peer_->SetAccessibleChecked(checked);
+}
+
 void TControl::SetAlign(TAlign align) {
   align_ = align;
   RealignParent();
@@ -116,6 +122,10 @@ bool TControl::HandlePeerEvent(const TPeerEvent& event) {
       // opens none while disabled.
       if (popupMenu_ == nullptr) return false;
       if (enabled_) popupMenu_->Popup(*this, event.X, event.Y);
+      return true;
+    case TPeerEventKind::KeyDown:
+      if (event.Key != TKey::Menu || popupMenu_ == nullptr) return false;
+      if (enabled_) popupMenu_->Popup(*this, 0, 0);
       return true;
     case TPeerEventKind::Resized:
       width_ = std::max(0, event.X);

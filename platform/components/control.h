@@ -26,6 +26,9 @@ class TControl : public TComponent {
   const std::vector<TControl*>& Controls() const { return controls_; }
   // Whether Tab stops at the control.
   virtual bool TakesFocus() const { return false; }
+  // Whether it has the keyboard focus now, and giving it the focus.
+  bool Focused() const { return peer_->Focused(); }
+  void SetFocus() { peer_->SetFocus(); }
 
   void SetName(const std::string& name) override;
 
@@ -51,6 +54,10 @@ class TControl : public TComponent {
   void SetAccessibleName(const std::string& name);
   const std::string& AccessibleDescription() const { return accessibleDescription_; }
   void SetAccessibleDescription(const std::string& description);
+  // A switch's state (on: true), as assistive technology reports it; none:
+  // the control is no switch.
+  std::optional<bool> AccessibleChecked() const { return accessibleChecked_; }
+  void SetAccessibleChecked(std::optional<bool> checked);
 
   TAlign Align() const { return align_; }
   // Realigns the parent, so the control takes its edge at once.
@@ -78,6 +85,8 @@ class TControl : public TComponent {
 
   // Input from the peer. True when the control took it (a context menu
   // request it answered); the peer then does nothing of its own with it.
+  // The menu key and Shift+F10 open the control's menu at its top-left
+  // corner, as a right-click there would.
   virtual bool HandlePeerEvent(const TPeerEvent& event);
 
   TControlPeer& Peer() const { return *peer_; }
@@ -119,6 +128,7 @@ class TControl : public TComponent {
   std::optional<TColor> fontColor_;
   std::string accessibleName_;
   std::string accessibleDescription_;
+  std::optional<bool> accessibleChecked_;
   TPopupMenu* popupMenu_ = nullptr;
 };
 

@@ -1,6 +1,8 @@
 #include "platform/components/edit.h"
 
 #include "platform/components/application.h"
+#include "platform/components/button.h"
+#include "platform/components/form.h"
 
 TEdit::TEdit(TControl* parent) : TControl(parent, TPeerKind::Edit) {}
 
@@ -11,6 +13,19 @@ void TEdit::SetText(const std::string& text) {
 bool TEdit::HandlePeerEvent(const TPeerEvent& event) {
   if (event.Kind == TPeerEventKind::DoubleClick) {
     if (event.Button == TMouseButton::Left && Enabled()) DispatchEvent(OnDblClick, this);
+    return true;
+  }
+  if (event.Kind == TPeerEventKind::KeyDown && event.Key == TKey::Enter && Enabled()) {
+    if (event.Ctrl) {
+      DispatchEvent(OnDblClick, this);
+      return true;
+    }
+    const TControl* top = this;
+    while (top->Parent() != nullptr) top = top->Parent();
+    const auto* form = dynamic_cast<const TForm*>(top);
+    TButton* button = form != nullptr ? form->DefaultButton() : nullptr;
+    if (button == nullptr) return false;
+    button->Click();
     return true;
   }
   return TControl::HandlePeerEvent(event);

@@ -15,8 +15,9 @@ class TEdit : public TControl {
   void SetText(const std::string& text);
 
   // A double-click (or double tap), after the edit has selected the word
-  // under it.
+  // under it; also Ctrl+Enter, the keyboard's way to it.
   TNotifyEvent OnDblClick;
+  // Enter alone presses the form's default button, as a form's users expect.
 
   bool TakesFocus() const override { return true; }
   bool HandlePeerEvent(const TPeerEvent& event) override;

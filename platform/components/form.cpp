@@ -1,6 +1,7 @@
 #include "platform/components/form.h"
 
 #include "platform/components/application.h"
+#include "platform/components/button.h"
 
 TForm::TForm() : TControl(nullptr, TPeerKind::Form) {}
 
@@ -11,7 +12,7 @@ void TForm::SetCaption(const std::string& caption) {
 
 void TForm::Show() {
   Peer().Show();
-  if (firstInTabOrder_ != nullptr) firstInTabOrder_->Peer().SetFocus();
+  if (!tabOrder_.empty()) tabOrder_.front()->SetFocus();
 }
 
 void TForm::Close() {
@@ -21,12 +22,33 @@ void TForm::Close() {
 }
 
 void TForm::SetTabOrder(const std::vector<TControl*>& chain) {
+  tabOrder_ = chain;
   std::vector<TControlPeer*> peers;
   peers.reserve(chain.size());
   for (TControl* control : chain) peers.push_back(&control->Peer());
   Peer().SetTabOrder(peers);
-  firstInTabOrder_ = chain.empty() ? nullptr : chain.front();
-  if (firstInTabOrder_ != nullptr) firstInTabOrder_->Peer().SetFocus();
+  if (!tabOrder_.empty()) tabOrder_.front()->SetFocus();
 }
+
+void TForm::AppendToTabOrder(TControl* control) {
+  std::vector<TControl*> chain = tabOrder_;
+  chain.push_back(control);
+  SetTabOrder(chain);
+}
+
+namespace {
+
+TButton* FindDefault(const TControl& control) {
+  for (TControl* child : control.Controls()) {
+    if (auto* button = dynamic_cast<TButton*>(child); button != nullptr && button->Default())
+      return button;
+    if (TButton* inside = FindDefault(*child)) return inside;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+TButton* TForm::DefaultButton() const { return FindDefault(*this); }
 
 void TForm::DoCreate() { DispatchEvent(OnCreate, this); }

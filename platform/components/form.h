@@ -8,6 +8,8 @@
 // A top-level window: the desktop's window, a fixed box in the page. Its
 // client area is the control itself; aligned children are laid out again
 // whenever it changes size.
+class TButton;
+
 class TForm : public TControl {
  public:
   TForm();
@@ -28,6 +30,12 @@ class TForm : public TControl {
   // Chains the keyboard focus through controls in this order and gives the
   // first of them the focus.
   void SetTabOrder(const std::vector<TControl*>& chain);
+  // Puts control at the end of the chain: a control made after the form's
+  // own (the plane), which the keyboard must reach too.
+  void AppendToTabOrder(TControl* control);
+
+  // The button that Enter in an edit presses (the first one set Default).
+  TButton* DefaultButton() const;
 
   TNotifyEvent OnCreate;
   // Runs OnCreate; the derived form calls it once its controls exist.
@@ -35,5 +43,5 @@ class TForm : public TControl {
 
  private:
   std::string caption_;
-  TControl* firstInTabOrder_ = nullptr;
+  std::vector<TControl*> tabOrder_;
 };

@@ -42,6 +42,7 @@ class Builder {
             "only a panel takes its access key from the table; a button's is in its caption");
     Require(row.AccessKey == 0 || IsDigitOrUpper(row.AccessKey), row,
             "an access key is a digit or an upper-case letter");
+    Require(!row.Default || row.Kind == TControlKind::Button, row, "only a button is a default");
     if (row.Kind == TControlKind::MenuItem) return MakeMenuItem(row);
     TWinControl& parent = ParentOf(row);
     if (row.Kind == TControlKind::Timer) {
@@ -136,6 +137,7 @@ class Builder {
         auto* button = new TButton(&parent);
         button->SetCaption(row.Caption);
         button->OnClick = Bound(row.OnClick);
+        button->SetDefault(row.Default);
         return Place(row, parent, *button, button);
       }
       case TControlKind::Edit: {

@@ -60,6 +60,7 @@ struct TControlDescription {
   int Tag = 0;
   std::optional<int> TabOrder{};  // position among the parent's children
   bool Enabled = true;
+  bool Default = false;           // a button: Enter in an edit of the form presses it
   int Interval = 0;               // a timer's, in milliseconds
   THandler OnClick = nullptr;     // panels, buttons and menu items
   THandler OnDblClick = nullptr;  // edits

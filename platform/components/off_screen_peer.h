@@ -18,8 +18,10 @@ class TOffScreenPeer final : public TControlPeer {
   void SetEnabled(bool /*enabled*/) override {}
   void SetVisible(bool /*visible*/) override {}
   void SetFocus() override {}
+  bool Focused() const override { return false; }
   void SetAccessibleName(const std::string& /*name*/) override {}
   void SetAccessibleDescription(const std::string& /*description*/) override {}
+  void SetAccessibleChecked(std::optional<bool> /*checked*/) override {}
   void SetAccessKey(char /*key*/) override {}
   void SetHasPopupMenu(bool /*has*/) override {}
   void SetTabOrder(const std::vector<TControlPeer*>& /*chain*/) override {}

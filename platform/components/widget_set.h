@@ -29,14 +29,21 @@ enum class TPeerKind { Form, Panel, Button, Edit, Label, Image };
 
 // Raw input and native happenings a peer passes up to its component.
 enum class TPeerEventKind {
-  MouseDown,    // a mouse button went down; Count 2: the second press of a double-click
-  MouseUp,      // it came up; OnSelf: over the control itself
-  DoubleClick,  // the native double-click, after the control's own handling of it
-  Activate,     // the native control's own activation (a button's click by mouse or key)
-  Press,        // a panel's access key, or assistive technology's press action
-  ContextMenu,  // a request for a context menu at X, Y
-  Resized,      // the platform gave the control a new size, X x Y (a window the user resized)
-  PictureShown  // the image's bitmap is on the screen as it is now
+  MouseDown,     // a mouse button went down; Count 2: the second press of a double-click
+  MouseUp,       // it came up; OnSelf: over the control itself
+  DoubleClick,   // the native double-click, after the control's own handling of it
+  Activate,      // the native control's own activation (a button's click by mouse or key)
+  Press,         // a panel's access key, or assistive technology's press action
+  ContextMenu,   // a request for a context menu at X, Y
+  Resized,       // the platform gave the control a new size, X x Y (a window the user resized)
+  PictureShown,  // the image's bitmap is on the screen as it is now
+  KeyDown        // a key the components answer went down while the control had the focus
+};
+
+// The keys a control may answer; the peer passes no others up.
+enum class TKey {
+  Enter,  // Return or the keypad's Enter
+  Menu    // the context menu key, or Shift+F10
 };
 
 enum class TMouseButton { Left, Right, Middle };
@@ -47,7 +54,9 @@ struct TPeerEvent {
   int X = 0;
   int Y = 0;
   int Count = 1;
-  bool OnSelf = true;  // on the control's own surface, not on a child of it
+  bool OnSelf = true;      // on the control's own surface, not on a child of it
+  TKey Key = TKey::Enter;  // KeyDown's key
+  bool Ctrl = false;       // KeyDown: Ctrl was held
 };
 
 // A caption whose access key is marked with '&' (see SplitAccessKey).
@@ -83,16 +92,22 @@ class TControlPeer {
   virtual void SetEnabled(bool enabled) = 0;
   virtual void SetVisible(bool visible) = 0;
   virtual void SetFocus() = 0;
+  // Whether the keyboard focus is on the control now.
+  virtual bool Focused() const = 0;
   // What a screen reader says for the control, and its longer description.
   virtual void SetAccessibleName(const std::string& name) = 0;
   virtual void SetAccessibleDescription(const std::string& description) = 0;
+  // A switch's state for assistive technology: on or off; none: the control
+  // is no switch.
+  virtual void SetAccessibleChecked(std::optional<bool> checked) = 0;
   // Alt with key (a digit or an upper-case letter; 0: none) presses the
   // control: the peer passes a Press up.
   virtual void SetAccessKey(char key) = 0;
   // Whether the control has a popup menu of its own, which replaces the
   // platform's (context menu requests come up as ContextMenu events).
   virtual void SetHasPopupMenu(bool has) = 0;
-  // A form's: the keyboard focus goes through these controls in this order.
+  // A form's: the keyboard focus goes through these controls in this order
+  // (each of them can take it, even one that would not by its kind).
   virtual void SetTabOrder(const std::vector<TControlPeer*>& chain) = 0;
   // An image's: the bitmap changed and is to be shown once the current
   // event handler has returned; the peer then passes PictureShown up.

@@ -56,7 +56,24 @@ THeadlessPeer::~THeadlessPeer() {
   // No list keeps a freed peer.
   std::erase(Headless().Peers, this);
   std::erase(Headless().PendingPictures, this);
+  if (Headless().FocusedPeer == this) Headless().FocusedPeer = nullptr;
 }
+
+void THeadlessPeer::SetEnabled(bool enabled) {
+  Enabled = enabled;
+  if (!enabled && Focused()) Headless().FocusedPeer = nullptr;
+}
+
+void THeadlessPeer::SetVisible(bool visible) {
+  Visible = visible;
+  if (!visible && Focused()) Headless().FocusedPeer = nullptr;
+}
+
+void THeadlessPeer::SetFocus() {
+  if (Enabled && Visible) Headless().FocusedPeer = this;
+}
+
+bool THeadlessPeer::Focused() const { return Headless().FocusedPeer == this; }
 
 void THeadlessPeer::SetBounds(int left, int top, int width, int height) {
   Left = left;

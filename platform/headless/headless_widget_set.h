@@ -31,11 +31,15 @@ class THeadlessPeer final : public TControlPeer {
   void SetColor(std::optional<TColor> color) override { Color = color; }
   void SetFont(const TFont& font) override { Font = font; }
   void SetFontColor(TColor color) override { FontColor = color; }
-  void SetEnabled(bool enabled) override { Enabled = enabled; }
-  void SetVisible(bool visible) override { Visible = visible; }
-  void SetFocus() override {}
+  // A control that is disabled or hidden loses the focus to nothing, as an
+  // element of the page does.
+  void SetEnabled(bool enabled) override;
+  void SetVisible(bool visible) override;
+  void SetFocus() override;
+  bool Focused() const override;
   void SetAccessibleName(const std::string& name) override { AccessibleName = name; }
   void SetAccessibleDescription(const std::string& description) override;
+  void SetAccessibleChecked(std::optional<bool> checked) override { AccessibleChecked = checked; }
   void SetAccessKey(char key) override { AccessKey = key; }
   void SetHasPopupMenu(bool has) override { HasPopupMenu = has; }
   void SetTabOrder(const std::vector<TControlPeer*>& chain) override { TabOrder = chain; }
@@ -57,6 +61,7 @@ class THeadlessPeer final : public TControlPeer {
   std::string AccessibleName;
   std::string AccessibleDescription;
   int DescriptionChanges = 0;  // what a screen reader would have been told
+  std::optional<bool> AccessibleChecked;
   char AccessKey = 0;
   bool HasPopupMenu = false;
   std::vector<TControlPeer*> TabOrder;
@@ -112,6 +117,7 @@ class THeadlessWidgetSet final : public TWidgetSet {
   std::vector<TTimer*> StartedTimers;
   std::vector<THeadlessPeer*> PendingPictures;
   std::vector<THeadlessPeer*> Peers;  // alive, in the order made
+  THeadlessPeer* FocusedPeer = nullptr;
 };
 
 // The widget set the program is linked with, as its own type.

@@ -11,6 +11,8 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QShortcutEvent>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 #include "platform/qt/qt_image.h"
 #include "platform/qt/qt_panel.h"
@@ -167,7 +169,24 @@ class ImageWidget final : public TPeerWidget<QWidget> {
       QPainter painter(this);
       painter.drawImage(0, 0, view_);
     }
+    // Over the picture on the screen only, never in it.
+    if (hasFocus()) {
+      QPainter painter(this);
+      QStyleOptionFocusRect option;
+      option.initFrom(this);
+      option.rect = rect().adjusted(1, 1, -1, -1);
+      style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
     PassUp({.Kind = TPeerEventKind::PictureShown});
+  }
+
+  void focusInEvent(QFocusEvent* event) override {
+    QWidget::focusInEvent(event);
+    update();
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    QWidget::focusOutEvent(event);
+    update();
   }
 
   void resizeEvent(QResizeEvent* event) override {

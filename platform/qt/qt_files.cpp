@@ -1,15 +1,18 @@
 // The picture on the clipboard and in files, the save dialog and the
 // progress dialog of long work.
+#include <QApplication>
 #include <QBuffer>
 #include <QByteArray>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QProgressDialog>
 #include <QStandardPaths>
 #include <QTimer>
+#include <algorithm>
 #include <cerrno>
 #include <span>
 #include <utility>
@@ -44,7 +47,18 @@ class ProgressDialog final : public QProgressDialog {
     // The Cancel button with the translated caption (an empty one would hide it).
     setCancelButtonText(QProgressDialog::tr("Cancel"));
     connect(this, &QProgressDialog::canceled, this, &QObject::deleteLater);
+    // The window manager cuts a title that does not fit beside its buttons;
+    // the dialog is made as wide as the whole title needs.
+    setMinimumWidth(std::max(minimumSizeHint().width(), TitleWidth(windowTitle())));
     ScheduleStep();
+  }
+
+  // The title's width in the title bar, with room for the frame's icon and
+  // its three buttons.
+  static int TitleWidth(const QString& title) {
+    constexpr int kFrameButtons = 160;
+    return QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title) +
+           kFrameButtons;
   }
 
  private:

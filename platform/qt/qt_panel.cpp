@@ -157,6 +157,18 @@ class TPanelWidget::Accessible : public QAccessibleWidget {
       return {AltWith(Panel().accessKey_).toString()};
     return QAccessibleWidget::keyBindingsForAction(name);
   }
+  // A switch: a toggle button, checked while its curve is shown.
+  QAccessible::Role role() const override {
+    return Panel().checked_ ? QAccessible::Button : QAccessibleWidget::role();
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    if (const auto checked = Panel().checked_) {
+      state.checkable = true;
+      state.checked = *checked;
+    }
+    return state;
+  }
   QString text(QAccessible::Text which) const override {
     if (which == QAccessible::Accelerator && Panel().accessKey_ != 0)
       return AltWith(Panel().accessKey_).toString(QKeySequence::NativeText);
@@ -253,6 +265,18 @@ void TPanelWidget::SetAlignment(TAlignment alignment) {
   alignment_ = alignment;
   captionLayout_.reset();
   update();
+}
+
+void TPanelWidget::SetChecked(std::optional<bool> checked) {
+  if (checked == checked_) return;
+  const bool wasSwitch = checked_.has_value();
+  checked_ = checked;
+  if (!QAccessible::isActive()) return;
+  QAccessible::State changed;
+  changed.checked = true;
+  changed.checkable = !wasSwitch;
+  QAccessibleStateChangeEvent event(this, changed);
+  QAccessible::updateAccessibility(&event);
 }
 
 void TPanelWidget::SetAccessKey(char key) {
@@ -360,6 +384,7 @@ class PanelPeer final : public TQtControlPeer {
   void SetText(const std::string& text) override { Panel().SetCaption(ToQString(text)); }
   void SetAlignment(TAlignment alignment) override { Panel().SetAlignment(alignment); }
   void SetAccessKey(char key) override { Panel().SetAccessKey(key); }
+  void SetAccessibleChecked(std::optional<bool> checked) override { Panel().SetChecked(checked); }
 
  private:
   TPanelWidget& Panel() const { return static_cast<TPanelWidget&>(Widget()); }

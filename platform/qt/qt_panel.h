@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 #include "platform/core/align.h"
 #include "platform/qt/qt_peer.h"
@@ -26,6 +27,8 @@ class TPanelWidget : public TPeerWidget<QWidget> {
   // Alt with key (a digit or an upper-case letter; 0: none) presses the
   // panel while its window is active.
   void SetAccessKey(char key);
+  // On or off as a switch for assistive technology; none: no switch.
+  void SetChecked(std::optional<bool> checked);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -49,6 +52,7 @@ class TPanelWidget : public TPeerWidget<QWidget> {
   QString caption_;
   TAlignment alignment_ = TAlignment::taCenter;
   char accessKey_ = 0;
+  std::optional<bool> checked_;
   QShortcut* shortcut_ = nullptr;                 // a child: freed with the panel
   std::unique_ptr<CaptionLayout> captionLayout_;  // none until painted, or after a change
 };

@@ -39,6 +39,8 @@ void TQtControlPeer::SetVisible(bool visible) { widget_->setVisible(visible); }
 
 void TQtControlPeer::SetFocus() { widget_->setFocus(); }
 
+bool TQtControlPeer::Focused() const { return widget_->hasFocus(); }
+
 void TQtControlPeer::SetAccessibleName(const std::string& name) {
   // Only on a real change: Qt tells assistive technology about every set.
   const QString text = ToQString(name);
@@ -51,6 +53,12 @@ void TQtControlPeer::SetAccessibleDescription(const std::string& description) {
 }
 
 void TQtControlPeer::SetTabOrder(const std::vector<TControlPeer*>& chain) {
+  // A control of a kind that takes no focus by itself (the plane) takes it
+  // by Tab once it is in the chain; a click leaves the focus where it is.
+  for (TControlPeer* peer : chain) {
+    QWidget& widget = static_cast<TQtControlPeer*>(peer)->Widget();
+    if (widget.focusPolicy() == Qt::NoFocus) widget.setFocusPolicy(Qt::TabFocus);
+  }
   for (std::size_t i = 1; i < chain.size(); ++i)
     QWidget::setTabOrder(&static_cast<TQtControlPeer*>(chain[i - 1])->Widget(),
                          &static_cast<TQtControlPeer*>(chain[i])->Widget());

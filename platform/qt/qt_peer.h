@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QPalette>
 #include <QWidget>
 #include <memory>
@@ -27,6 +28,23 @@ inline std::optional<TMouseButton> MouseButtonOf(Qt::MouseButton button) {
   }
 }
 
+// The key that a key event is to the components, if it is one they answer:
+// Return or Enter, the menu key or Shift+F10.
+inline std::optional<TKey> KeyOf(const QKeyEvent& event) {
+  switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return TKey::Enter;
+    case Qt::Key_Menu:
+      return TKey::Menu;
+    case Qt::Key_F10:
+      if (event.modifiers() & Qt::ShiftModifier) return TKey::Menu;
+      return std::nullopt;
+    default:
+      return std::nullopt;
+  }
+}
+
 // The Qt widget of a peer: the raw input it gets goes up to its component.
 // A context menu request the component does not take gets the widget's own
 // handling (an edit's menu), which passes it on to the parent otherwise.
@@ -41,7 +59,26 @@ class TPeerWidget : public Widget {
   bool PassUp(const TPeerEvent& event) { return control_.HandlePeerEvent(event); }
   TControl& Control() const { return control_; }
 
+  // A key the components answer goes to them first.
+  void keyPressEvent(QKeyEvent* event) override {
+    if (const auto key = KeyOf(*event)) {
+      const bool ctrl = (event->modifiers() & Qt::ControlModifier) != 0;
+      if (PassUp({.Kind = TPeerEventKind::KeyDown, .Key = *key, .Ctrl = ctrl})) {
+        handledMenuKey_ = event->key() == Qt::Key_Menu;
+        event->accept();
+        return;
+      }
+    }
+    Widget::keyPressEvent(event);
+  }
+
   void contextMenuEvent(QContextMenuEvent* event) override {
+    // The menu key was answered as a key already (X11 sends both).
+    if (event->reason() == QContextMenuEvent::Keyboard && handledMenuKey_) {
+      handledMenuKey_ = false;
+      event->accept();
+      return;
+    }
     const QPoint at = event->pos();
     if (PassUp({.Kind = TPeerEventKind::ContextMenu, .X = at.x(), .Y = at.y()}))
       event->accept();
@@ -51,6 +88,7 @@ class TPeerWidget : public Widget {
 
  private:
   TControl& control_;
+  bool handledMenuKey_ = false;  // its context menu request is to be dropped
 };
 
 // What every kind of control's peer does with its widget; each kind adds
@@ -79,8 +117,11 @@ class TQtControlPeer : public TControlPeer {
   void SetEnabled(bool enabled) override;
   void SetVisible(bool visible) override;
   void SetFocus() override;
+  bool Focused() const override;
   void SetAccessibleName(const std::string& name) override;
   void SetAccessibleDescription(const std::string& description) override;
+  // Only a panel is a switch (qt_panel.cpp).
+  void SetAccessibleChecked(std::optional<bool> /*checked*/) override {}
   void SetAccessKey(char /*key*/) override {}
   // Every widget passes its context menu requests up; the component answers
   // them when it has a menu.

@@ -38,6 +38,16 @@ void zw_focus(int element);
 // Delivers the element's mouse (and tapped) presses, releases, clicks and
 // double-clicks to zw_event.
 void zw_listen(int element);
+// Delivers the element's Enter (with Ctrl or not), menu key and Shift+F10
+// to zw_key (keyboard_library.js); where that says the control took it, the
+// browser does nothing of its own with it.
+void zw_listen_keys(int element);
+// Whether the element has the focus.
+int zw_has_focus(int element);
+// Makes caption, inside panel, the panel's switch for assistive
+// technology: role "switch", and its press (a click without a pointer)
+// delivered to zw_event as the panel's press (kind 5).
+void zw_make_switch(int panel, int caption);
 // Delivers Alt with a letter or digit, anywhere on the page, to
 // zw_access_key.
 void zw_listen_access_keys();

@@ -353,6 +353,12 @@ mergeInto(LibraryManager.library, {
     });
     element.addEventListener('contextmenu', function(e) {
       if (e.defaultPrevented) return;  // a control inside opened its own
+      // The menu key opened it already (zw_listen_keys); some browsers ask
+      // again.
+      if (ZW.menu && e.button !== 2) {
+        e.preventDefault();
+        return;
+      }
       var rect = element.getBoundingClientRect();
       var width = element.offsetWidth;
       var height = element.offsetHeight;
@@ -700,6 +706,11 @@ mergeInto(LibraryManager.library, {
     note.setAttribute('role', 'status');
     note.textContent = UTF8ToString(message);
     element.after(note);
+    // What the plane's live region said last (a coefficient changing) is
+    // over too.
+    element.querySelectorAll('.zw-live').forEach(function(live) {
+      live.textContent = note.textContent;
+    });
   },
 
   zw_decimal_separator: function() {

@@ -21,6 +21,11 @@ constexpr int kPress = 1;
 constexpr int kRelease = 2;
 constexpr int kClick = 3;
 constexpr int kDoubleClick = 4;
+constexpr int kPressAction = 5;  // assistive technology's press of a switch
+
+// What zw_key's kind says was pressed (see zw_listen_keys).
+constexpr int kEnterKey = 1;
+constexpr int kMenuKey = 2;
 
 constexpr const char* kEndedMessage =
     "プログラムを終了しました。もう一度使うときは、ページを再読み込みしてください。";
@@ -101,10 +106,22 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zw_event(int element, int kind, int detail,
     case kDoubleClick:
       event = {.Kind = TPeerEventKind::DoubleClick};
       break;
+    case kPressAction:
+      event = {.Kind = TPeerEventKind::Press};
+      break;
     default:
       return;
   }
   peer->Control().HandlePeerEvent(event);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE int zw_key(int element, int kind, int ctrl) {
+  TWebControlPeer* peer = PeerOf(element);
+  if (peer == nullptr || (kind != kEnterKey && kind != kMenuKey)) return 0;
+  const TPeerEvent event{.Kind = TPeerEventKind::KeyDown,
+                         .Key = kind == kEnterKey ? TKey::Enter : TKey::Menu,
+                         .Ctrl = ctrl != 0};
+  return peer->Control().HandlePeerEvent(event) ? 1 : 0;
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE int zw_context_menu(int element, int x, int y) {
@@ -157,7 +174,10 @@ TWebControlPeer::TWebControlPeer(TControl& control, TPeerKind kind, TWebControlP
       zw_set_attribute(element_, "spellcheck", "false");
       zw_set_attribute(element_, "autocomplete", "off");
       zw_set_attribute(element_, "autocapitalize", "off");
+      // Enter runs the form's default button; there is no form to submit.
+      zw_set_attribute(element_, "enterkeyhint", "go");
       zw_listen(element_);
+      zw_listen_keys(element_);
       break;
     case TPeerKind::Label:
       zw_set_class(element_, "zw-label");
@@ -166,6 +186,8 @@ TWebControlPeer::TWebControlPeer(TControl& control, TPeerKind kind, TWebControlP
       zw_set_class(element_, "zw-image");
       // A picture to assistive technology, named and described by the form.
       zw_set_attribute(element_, "role", "img");
+      // In the tab order it takes the menu key and Shift+F10.
+      zw_listen_keys(element_);
       // Empty until there is a bitmap to show.
       zw_set_attribute(element_, "width", "0");
       zw_set_attribute(element_, "height", "0");
@@ -272,8 +294,24 @@ void TWebControlPeer::SetVisible(bool visible) {
 
 void TWebControlPeer::SetFocus() { zw_focus(element_); }
 
+bool TWebControlPeer::Focused() const { return zw_has_focus(element_) != 0; }
+
 void TWebControlPeer::SetAccessibleName(const std::string& name) {
   zw_set_attribute(element_, "aria-label", name.c_str());
+  if (isSwitch_) zw_set_attribute(captionElement_, "aria-label", name.c_str());
+}
+
+void TWebControlPeer::SetAccessibleChecked(std::optional<bool> checked) {
+  // Only a panel's caption can stand for it as a switch: the panel itself
+  // holds edits, which a switch's children could not be.
+  if (captionElement_ == 0 || !checked) return;
+  if (!isSwitch_) {
+    isSwitch_ = true;
+    zw_make_switch(element_, captionElement_);
+    const std::string name = Control().AccessibleName();
+    zw_set_attribute(captionElement_, "aria-label", name.c_str());
+  }
+  zw_set_attribute(captionElement_, "aria-checked", *checked ? "true" : "false");
 }
 
 void TWebControlPeer::SetAccessibleDescription(const std::string& description) {

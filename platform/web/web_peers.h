@@ -33,8 +33,10 @@ class TWebControlPeer final : public TControlPeer {
   void SetEnabled(bool enabled) override;
   void SetVisible(bool visible) override;
   void SetFocus() override;
+  bool Focused() const override;
   void SetAccessibleName(const std::string& name) override;
   void SetAccessibleDescription(const std::string& description) override;
+  void SetAccessibleChecked(std::optional<bool> checked) override;
   void SetAccessKey(char key) override;
   void SetHasPopupMenu(bool has) override;
   void SetTabOrder(const std::vector<TControlPeer*>& chain) override;
@@ -67,7 +69,8 @@ class TWebControlPeer final : public TControlPeer {
   const TBitmap* picture_ = nullptr;  // an image's, once it has one
   bool pending_ = false;              // the picture waits to be shown
   bool listensForContextMenu_ = false;
-  bool ended_ = false;  // the main form closed: the program has ended
+  bool isSwitch_ = false;  // a panel whose caption is its switch
+  bool ended_ = false;     // the main form closed: the program has ended
 };
 
 // Shows every picture drawn since the last call, and tells each image that
