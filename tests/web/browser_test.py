@@ -185,11 +185,11 @@ class SeleniumBrowser:
             options = WebKitGTKOptions()
             options.binary_location = minibrowser()
             options.add_argument("--automation")
-            # WebKitGTK takes the language from the environment MiniBrowser
-            # inherits through its driver.
+            # WebKitGTK takes the language from the C library's locale, set
+            # by the environment MiniBrowser inherits through its driver.
             saved = dict(os.environ)
             if language:
-                os.environ["LANGUAGE"] = language.replace("-", "_")
+                os.environ["LC_ALL"] = language.replace("-", "_") + ".UTF-8"
             try:
                 with warnings.catch_warnings():  # Selenium's own use of what it deprecated
                     warnings.simplefilter("ignore", DeprecationWarning)
@@ -878,10 +878,10 @@ class CommaLocale(Page):
 
     def test_the_start_texts_execute_and_the_words_use_the_comma(self):
         self.open()
-        if self.engine == "webkit" and self.script("return navigator.language") != "de-DE":
-            self.skipTest("webkit: MiniBrowser takes its language from the system's locales,"
-                          " and this system has no German one")
-        self.assertEqual(self.script("return navigator.language"), "de-DE")
+        if self.engine == "webkit" and self.script("return navigator.language") != self.LANGUAGE:
+            self.skipTest("webkit: MiniBrowser takes its language from the C library's locale,"
+                          " and this system has no %s.UTF-8" % self.LANGUAGE.replace("-", "_"))
+        self.assertEqual(self.script("return navigator.language"), self.LANGUAGE)
         _, start, _, _ = desktop_window(language=self.LANGUAGE)
         self.assertEqual(self.edits(), start)
         self.assertEqual(start, ["1,000"] * 3)
@@ -1141,7 +1141,7 @@ class Keyboard(Page):
         for way, press in ways.items():
             with self.subTest(way):
                 if way == "the menu key":
-                    self.skip_in(("webkit",), "its driver has no key for the menu key")
+                    self.skip_in(("webkit", "firefox"), "WebDriver has no key for the menu key")
                 self.element("Plane").focus()
                 press()
                 self.wait_for(lambda: self.script(
