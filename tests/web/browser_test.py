@@ -13,8 +13,10 @@ list; what an engine's driver cannot do is a skip that says why.
 Serves the built site on a loopback port of its own and checks the page as a
 user meets it: the start, Execute (click, Alt+G, Enter), text that is no
 number and the error report, the plane pixel for pixel against the desktop
-window (window_picture, built natively in the same run), the animation by
-double-click and by double tap, the curve toggles, the plane's context menu
+window (window_picture, built natively in the same run), a language that
+writes a decimal comma, the animation by double-click, double tap and
+Ctrl+Enter, a tick that fails, the keyboard's way through the window, the
+curve toggles and their switches for screen readers, the plane's context menu
 (its keys, the picture copied to the clipboard and saved as PNG, exactly the
 canvas's pixels), Close, a reload offline, the page's origin as the only one
 it asks, a new version reaching a returning visitor, and a narrow
