@@ -13,7 +13,8 @@ namespace {
 [[gnu::noinline]] void DrawLine(TBitmap& bitmap, const TPen& pen, std::int32_t x0, std::int32_t y0,
                                 std::int32_t x1, std::int32_t y1) {
   LineRaster(bitmap.Bits(), bitmap.Width(), bitmap.Height())
-      .Draw(x0, y0, x1, y1, pen.Width, pen.Style == TPenStyle::psDot, TBitmap::ToStored(pen.Color));
+      .Draw(x0, y0, x1, y1, {pen.Width, pen.Style == TPenStyle::psDot, pen.DotLength},
+            TBitmap::ToStored(pen.Color));
 }
 
 }  // namespace

@@ -16,6 +16,11 @@ struct TPen {
   TColor Color = clBlack;
   TPenStyle Style = TPenStyle::psSolid;
   TPenMode Mode = TPenMode::pmCopy;
+  // A dotted pen stamps every (2 * DotLength)th step of the path: with a pen
+  // DotLength wide, square dots and gaps of DotLength pixels, so that a
+  // zoomed picture keeps the pattern of one-pixel dots. Values below 1
+  // count as 1.
+  int DotLength = 1;
 };
 
 struct TBrush {

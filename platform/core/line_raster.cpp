@@ -99,13 +99,13 @@ Cursor CursorAt(const Path& p, bool xMajor, std::int64_t i) {
   return {xMajor ? m : q, xMajor ? q : m, r};
 }
 
-// Visits count + 1 path pixels, kStride steps apart, starting at c.
-template <int kStride, typename Visit>
-void Walk(const Stepping& s, Cursor c, std::int64_t count, Visit&& visit) {
+// Visits count + 1 path pixels, stride steps apart, starting at c.
+template <typename Visit>
+void Walk(const Stepping& s, Cursor c, std::int64_t count, std::int64_t stride, Visit&& visit) {
   for (std::int64_t j = 0;; ++j) {
     visit(c.x, c.y);
     if (j == count) break;
-    for (int k = 0; k < kStride; ++k) {
+    for (std::int64_t k = 0; k < stride; ++k) {
       c.x += s.majorX;
       c.y += s.majorY;
       c.r += s.twoA;
@@ -158,17 +158,17 @@ void FillNewPart(const Target& t, const Box& next, const Box& prev) {
 }  // namespace
 
 void LineRaster::Draw(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
-                      int penWidth, bool dotted, std::uint32_t word) const {
-  if (!dotted && penWidth <= 2) {
+                      const RasterPen& pen, std::uint32_t word) const {
+  if (!pen.dotted && pen.width <= 2) {
     // Solid thin lines well inside need no clipping math.
-    const int reach = penWidth <= 1 ? 0 : 1;
+    const int reach = pen.width <= 1 ? 0 : 1;
     if (std::min(x0, x1) >= 0 && std::max(x0, x1) < width_ - reach && std::min(y0, y1) >= 0 &&
         std::max(y0, y1) < height_ - reach) {
       DrawInside(x0, y0, x1, y1, reach, word);
       return;
     }
   }
-  DrawClipped(x0, y0, x1, y1, penWidth, dotted, word);
+  DrawClipped(x0, y0, x1, y1, pen, word);
 }
 
 void LineRaster::DrawInside(int x0, int y0, int x1, int y1, int reach, std::uint32_t word) const {
@@ -207,12 +207,12 @@ void LineRaster::DrawInside(int x0, int y0, int x1, int y1, int reach, std::uint
 }
 
 void LineRaster::DrawClipped(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
-                             int penWidth, bool dotted, std::uint32_t word) const {
+                             const RasterPen& pen, std::uint32_t word) const {
   if (width_ <= 0 || height_ <= 0) return;
   // Wider pens are drawn this wide: that still floods the whole buffer from
   // any path pixel on it, and keeps the work of silly widths bounded.
   const std::int64_t widest = 2 * (std::int64_t{width_} + height_);
-  const std::int64_t w = std::clamp<std::int64_t>(penWidth, 1, widest);
+  const std::int64_t w = std::clamp<std::int64_t>(pen.width, 1, widest);
   const std::int64_t lo = (w - 1) / 2;
   const std::int64_t hi = w / 2;
 
@@ -228,11 +228,15 @@ void LineRaster::DrawClipped(std::int32_t x0, std::int32_t y0, std::int32_t x1, 
                   xMajor ? width_ : height_, xMajor ? height_ : width_};
 
   // Steps whose stamp reaches the buffer, and the steps whose stamp lies
-  // wholly inside it, which need no clipping; a dotted pen keeps the even
-  // ones only.
-  const int stride = dotted ? 2 : 1;
-  const auto align = [dotted](Steps s) {
-    return dotted ? Steps{s.first + (s.first & 1), s.last - (s.last & 1)} : s;
+  // wholly inside it, which need no clipping; a dotted pen keeps the
+  // multiples of its stride only.
+  const bool dotted = pen.dotted;
+  const std::int64_t stride = dotted ? 2 * std::max<std::int64_t>(pen.dotLength, 1) : 1;
+  const auto align = [stride](Steps s) {
+    // Rounds first up and last down to multiples of the stride (first is
+    // never negative; last may be, for an empty range).
+    const auto below = [stride](std::int64_t i) { return i - ((i % stride) + stride) % stride; };
+    return Steps{below(s.first + stride - 1), below(s.last)};
   };
   const Steps reaching = align(StepsInside(path, -hi, -lo));
   if (reaching.first > reaching.last) return;
@@ -244,12 +248,7 @@ void LineRaster::DrawClipped(std::int32_t x0, std::int32_t y0, std::int32_t x1, 
   const auto walk = [&](Steps s, auto&& visit) {
     if (s.first > s.last) return;
     const Cursor start = CursorAt(path, xMajor, s.first);
-    const std::int64_t count = (s.last - s.first) / stride;
-    if (dotted) {
-      Walk<2>(stepping, start, count, visit);
-    } else {
-      Walk<1>(stepping, start, count, visit);
-    }
+    Walk(stepping, start, (s.last - s.first) / stride, stride, visit);
   };
 
   // The ends, where stamps may be cut by the edges: each stamp fills only
@@ -289,7 +288,7 @@ void LineRaster::DrawClipped(std::int32_t x0, std::int32_t y0, std::int32_t x1, 
     for (std::int64_t j = 0;; ++j) {
       stamp(p);
       if (j == count) break;
-      for (int k = 0; k < stride; ++k) {
+      for (std::int64_t k = 0; k < stride; ++k) {
         p += major;
         r += stepping.twoA;
         if (r >= stepping.twoN) {

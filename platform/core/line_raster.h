@@ -10,18 +10,26 @@
 // axis; at step i the minor axis has moved floor((2·i·a + n) / (2n)) pixels,
 // a being the minor extent (the Bresenham path, ties rounded away from P0).
 // Every path pixel gets a square stamp of the pen width, covering offsets
-// -(w-1)/2 .. w/2 on both axes. A dotted pen stamps the even steps only,
-// counted from P0, so clipping never shifts the dots.
+// -(w-1)/2 .. w/2 on both axes. A dotted pen stamps only the steps that are
+// multiples of twice its dot length (the even steps, at the usual dot
+// length 1), counted from P0, so clipping never shifts the dots.
 //
 // Any 32-bit endpoints are exact. Only the steps whose stamp reaches the
 // buffer are visited; nothing outside the buffer is written.
+// The pen as the raster sees it.
+struct RasterPen {
+  int width = 1;
+  bool dotted = false;
+  int dotLength = 1;  // below 1 counts as 1
+};
+
 class LineRaster {
  public:
   LineRaster(std::uint32_t* bits, int width, int height)
       : bits_(bits), width_(width), height_(height) {}
 
-  void Draw(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1, int penWidth,
-            bool dotted, std::uint32_t word) const;
+  void Draw(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
+            const RasterPen& pen, std::uint32_t word) const;
 
   // The bulk of a plotted curve: a solid segment of pen width 2 and at most
   // one step, whose stamps lie well inside the buffer or miss it
@@ -78,8 +86,8 @@ class LineRaster {
   // A solid line whose stamps all lie inside the buffer; reach is 0 or 1.
   void DrawInside(int x0, int y0, int x1, int y1, int reach, std::uint32_t word) const;
   // Any end points, widths and styles.
-  void DrawClipped(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1, int penWidth,
-                   bool dotted, std::uint32_t word) const;
+  void DrawClipped(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
+                   const RasterPen& pen, std::uint32_t word) const;
 
   std::uint32_t* bits_;
   int width_;
