@@ -22,8 +22,12 @@ namespace {
 void TCanvas::LinesTo(std::span<const TPoint> points) {
   // A repaint draws some thousands of curve segments of width 2, nearly all
   // of them 0 or 1 pixel long; those take the short way, with the pen kept
-  // in registers from one to the next.
-  const bool wide = Pen.Width == 2 && Pen.Style == TPenStyle::psSolid;
+  // in registers from one to the next. A zoomed plane's wider (or thinner)
+  // pens take a short way of their own.
+  const bool solid = Pen.Style == TPenStyle::psSolid;
+  const bool wide = solid && Pen.Width == 2;
+  const bool square = solid && !wide && Pen.Width >= 1 && Pen.Width <= LineRaster::kWidestShort;
+  const bool short_ = wide || square;
   const LineRaster raster(bitmap_.Bits(), bitmap_.Width(), bitmap_.Height());
   const std::uint32_t word = TBitmap::ToStored(Pen.Color);
   // One coordinate at a time: reading both at once, just after they were
@@ -35,10 +39,13 @@ void TCanvas::LinesTo(std::span<const TPoint> points) {
   // Whether this pen's stamp is already at the pen position. A curve sampled
   // more finely than its pixels asks again and again for that stamp, which
   // adds nothing.
-  bool stamped = wide && stampValid_ && stampPos_ == pos && stampColor_ == Pen.Color;
+  bool stamped = short_ && stampValid_ && stampPos_ == pos && stampColor_ == Pen.Color &&
+                 stampWidth_ == Pen.Width;
   for (const TPoint& p : points) {
     if (stamped && p == pos) continue;  // only that stamp again
     if (wide && raster.DrawShortWide(pos.X, pos.Y, p.X, p.Y, word, stamped)) {
+      stamped = true;
+    } else if (square && raster.DrawShortSquare(pos.X, pos.Y, p.X, p.Y, Pen.Width, word, stamped)) {
       stamped = true;
     } else {
       DrawLine(bitmap_, Pen, pos.X, pos.Y, p.X, p.Y);
@@ -50,6 +57,7 @@ void TCanvas::LinesTo(std::span<const TPoint> points) {
   penPos_.Y = pos.Y;
   stampPos_ = pos;
   stampColor_ = Pen.Color;
+  stampWidth_ = Pen.Width;
   stampValid_ = stamped;
 }
 

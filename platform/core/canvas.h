@@ -61,11 +61,12 @@ class TCanvas {
  private:
   TBitmap& bitmap_;
   TPoint penPos_;
-  // The end of the last short segment of width 2 and its colour, while
+  // The end of the last short segment, its colour and its width, while
   // nothing else has drawn since. Only the canvas writes the pixels, so a
   // request for that same stamp again can be skipped, and a segment starting
   // there need only stamp its other end.
   TPoint stampPos_;
   TColor stampColor_ = 0;
+  int stampWidth_ = 0;
   bool stampValid_ = false;
 };

@@ -63,6 +63,13 @@ class LineRaster {
            std::min(y0, y1) >= height_;
   }
 
+  // The same for a solid pen of any width from 1 to kWidestShort, as a
+  // zoomed plane's curves have: each step of such a segment adds only a
+  // row and a column of the square stamp to the one before.
+  static constexpr int kWidestShort = 16;
+  bool DrawShortSquare(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
+                       int penWidth, std::uint32_t word, bool startDrawn) const;
+
  private:
   // Whether the 2 x 2 stamp at (x, y) lies wholly inside the buffer.
   // Unsigned compares test both bounds at once, and 64 bits keep x + 1 from
