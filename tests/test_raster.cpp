@@ -276,6 +276,22 @@ TEST(LineTo, ClippedLinesMatchTheSlowReference) {
   }
 }
 
+// Lines wholly on the bitmap, as a zoomed plane's curves are, in pens of
+// every width up to past those that take a short way.
+TEST(LineTo, WideLinesInsideMatchTheSlowReference) {
+  constexpr int kW = 41, kH = 33;
+  std::mt19937 rng(31);
+  std::uniform_int_distribution<int> x(9, kW - 10);
+  std::uniform_int_distribution<int> y(9, kH - 10);
+  for (int width = 1; width <= 18; ++width) {
+    for (int t = 0; t < 40; ++t) {
+      const Line l{x(rng), y(rng), x(rng), y(rng), width};
+      ASSERT_EQ(Drawn(kW, kH, l), Reference(kW, kH, l))
+          << l.x0 << "," << l.y0 << " -> " << l.x1 << "," << l.y1 << " w" << l.width;
+    }
+  }
+}
+
 // Curve segments are mostly 0 or 1 step long; try every such segment on and
 // around a small bitmap, solid and dotted, thin and wide.
 TEST(LineTo, OneStepSegmentsEverywhereMatchTheSlowReference) {

@@ -167,6 +167,15 @@ void LineRaster::Draw(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::in
       DrawInside(x0, y0, x1, y1, reach, word);
       return;
     }
+  } else if (!pen.dotted && pen.width <= kWidestShort) {
+    // Nor do the somewhat wider pens of a zoomed plane's curves.
+    const int lo = (pen.width - 1) / 2;
+    const int hi = pen.width / 2;
+    if (std::min(x0, x1) >= lo && std::max(x0, x1) < width_ - hi && std::min(y0, y1) >= lo &&
+        std::max(y0, y1) < height_ - hi) {
+      DrawInsideSquare(x0, y0, x1, y1, pen.width, word);
+      return;
+    }
   }
   DrawClipped(x0, y0, x1, y1, pen, word);
 }
@@ -203,6 +212,44 @@ void LineRaster::DrawInside(int x0, int y0, int x1, int y1, int reach, std::uint
     walk([word](std::uint32_t* q) { q[0] = word; });
   } else {
     walk([word, row](std::uint32_t* q) { q[0] = q[1] = q[row] = q[row + 1] = word; });
+  }
+}
+
+void LineRaster::DrawInsideSquare(int x0, int y0, int x1, int y1, int penWidth,
+                                  std::uint32_t word) const {
+  const std::ptrdiff_t row = width_;
+  const std::ptrdiff_t w = penWidth;
+  const std::ptrdiff_t lo = (w - 1) / 2;
+  const int dx = x1 - x0;
+  const int dy = y1 - y0;
+  const int adx = dx < 0 ? -dx : dx;
+  const int ady = dy < 0 ? -dy : dy;
+  const bool xMajor = adx >= ady;
+  const std::int64_t n = xMajor ? adx : ady;
+  const std::int64_t twoN = 2 * n;
+  const std::int64_t twoA = 2 * std::int64_t{xMajor ? ady : adx};
+  const std::ptrdiff_t stepX = dx < 0 ? -1 : 1;
+  const std::ptrdiff_t stepY = dy < 0 ? -row : row;
+  // The column and the row that a step right or left, down or up adds, from
+  // the stamp's top-left corner.
+  const std::ptrdiff_t newColumn = dx < 0 ? 0 : w - 1;
+  const std::ptrdiff_t newRow = dy < 0 ? 0 : (w - 1) * row;
+  std::uint32_t* p = bits_ + (y0 - lo) * row + (x0 - lo);
+  for (std::ptrdiff_t i = 0; i < w; ++i) std::fill(p + i * row, p + i * row + w, word);
+  std::int64_t r = n;
+  for (std::int64_t i = 0; i < n; ++i) {
+    r += twoA;
+    const bool minor = r >= twoN;
+    if (minor) r -= twoN;
+    const bool movesX = xMajor || minor;
+    const bool movesY = !xMajor || minor;
+    if (movesX) p += stepX;
+    if (movesY) p += stepY;
+    if (movesX) {
+      std::uint32_t* q = p + newColumn;
+      for (std::ptrdiff_t k = 0; k < w; ++k) q[k * row] = word;
+    }
+    if (movesY) std::fill(p + newRow, p + newRow + w, word);
   }
 }
 

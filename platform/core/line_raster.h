@@ -92,6 +92,9 @@ class LineRaster {
 
   // A solid line whose stamps all lie inside the buffer; reach is 0 or 1.
   void DrawInside(int x0, int y0, int x1, int y1, int reach, std::uint32_t word) const;
+  // The same for a wider pen: after the first stamp each step adds only the
+  // row and column of its stamp that the one before did not cover.
+  void DrawInsideSquare(int x0, int y0, int x1, int y1, int penWidth, std::uint32_t word) const;
   // Any end points, widths and styles.
   void DrawClipped(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
                    const RasterPen& pen, std::uint32_t word) const;
