@@ -300,7 +300,7 @@ TEST(LineTo, OneStepSegmentsEverywhereMatchTheSlowReference) {
     for (int x = -3; x < kW + 3; ++x) {
       for (int dy = -1; dy <= 1; ++dy) {
         for (int dx = -1; dx <= 1; ++dx) {
-          for (const int width : {1, 2, 3}) {
+          for (const int width : {1, 2, 3, 4, 5}) {
             for (const bool dotted : {false, true}) {
               const Line l{x, y, x + dx, y + dy, width, dotted};
               ASSERT_EQ(Drawn(kW, kH, l), Reference(kW, kH, l))

@@ -59,6 +59,11 @@ class TCanvas {
   TPoint PenPos() const { return penPos_; }
 
  private:
+  // LinesTo with the short way for the pen, a function of the raster, the
+  // segment's ends, the pen's word and whether the start is stamped.
+  template <typename ShortWay>
+  void LinesToShort(std::span<const TPoint> points, ShortWay drawShort);
+
   TBitmap& bitmap_;
   TPoint penPos_;
   // The end of the last short segment, its colour and its width, while

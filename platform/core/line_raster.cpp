@@ -167,10 +167,10 @@ void LineRaster::Draw(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::in
       DrawInside(x0, y0, x1, y1, reach, word);
       return;
     }
-  } else if (!pen.dotted && pen.width <= kWidestShort) {
-    // Nor do the somewhat wider pens of a zoomed plane's curves.
-    const int lo = (pen.width - 1) / 2;
-    const int hi = pen.width / 2;
+  } else if (!pen.dotted) {
+    // Nor do the wider pens of a zoomed plane's curves.
+    const std::int64_t lo = (pen.width - 1) / 2;
+    const std::int64_t hi = pen.width / 2;
     if (std::min(x0, x1) >= lo && std::max(x0, x1) < width_ - hi && std::min(y0, y1) >= lo &&
         std::max(y0, y1) < height_ - hi) {
       DrawInsideSquare(x0, y0, x1, y1, pen.width, word);
@@ -354,45 +354,4 @@ void LineRaster::DrawClipped(std::int32_t x0, std::int32_t y0, std::int32_t x1, 
       for (std::int64_t i = 0; i < w; ++i) std::fill(q + i * row, q + i * row + w, word);
     });
   }
-}
-
-bool LineRaster::DrawShortSquare(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
-                                 int penWidth, std::uint32_t word, bool startDrawn) const {
-  // 64 bits: the stamp's reach added to any 32-bit coordinate.
-  const std::int64_t lo = (penWidth - 1) / 2;
-  const std::int64_t hi = penWidth / 2;
-  const auto inside = [&](std::int64_t x, std::int64_t y) {
-    return x - lo >= 0 && x + hi < width_ && y - lo >= 0 && y + hi < height_;
-  };
-  const auto off = [&](std::int64_t left, std::int64_t top, std::int64_t right,
-                       std::int64_t bottom) {
-    return right + hi < 0 || left - lo >= width_ || bottom + hi < 0 || top - lo >= height_;
-  };
-  const std::int64_t dx = std::int64_t{x1} - x0;
-  const std::int64_t dy = std::int64_t{y1} - y0;
-  if (dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1) {
-    if (inside(x1, y1) && (startDrawn || inside(x0, y0))) {
-      const std::ptrdiff_t row = width_;
-      const auto fill = [&](std::int64_t left, std::int64_t top, std::int64_t right,
-                            std::int64_t bottom) {
-        for (std::int64_t y = top; y <= bottom; ++y) {
-          std::fill(bits_ + y * row + left, bits_ + y * row + right + 1, word);
-        }
-      };
-      if (!startDrawn) fill(x0 - lo, y0 - lo, x0 + hi, y0 + hi);
-      // The end's stamp less the start's: a column where x moved, a row
-      // where y did.
-      if (dx != 0) {
-        const std::int64_t col = dx > 0 ? x1 + hi : x1 - lo;
-        fill(col, y1 - lo, col, y1 + hi);
-      }
-      if (dy != 0) {
-        const std::int64_t edge = dy > 0 ? y1 + hi : y1 - lo;
-        fill(x1 - lo, edge, x1 + hi, edge);
-      }
-      return true;
-    }
-    if (startDrawn) return off(x1, y1, x1, y1);
-  }
-  return off(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
 }

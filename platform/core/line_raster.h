@@ -63,12 +63,33 @@ class LineRaster {
            std::min(y0, y1) >= height_;
   }
 
-  // The same for a solid pen of any width from 1 to kWidestShort, as a
-  // zoomed plane's curves have: each step of such a segment adds only a
-  // row and a column of the square stamp to the one before.
-  static constexpr int kWidestShort = 16;
+  // The same for a solid pen of another width up to kWidestShort, as a
+  // zoomed plane's curves have. Each step adds only the row and the column
+  // of the end's stamp that the start's does not cover.
+  static constexpr int kWidestShort = 8;
+  template <int kWidth>
   bool DrawShortSquare(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
-                       int penWidth, std::uint32_t word, bool startDrawn) const;
+                       std::uint32_t word, bool startDrawn) const {
+    static_assert(kWidth >= 1 && kWidth <= kWidestShort);
+    const bool oneStep = static_cast<std::uint32_t>(x1) - static_cast<std::uint32_t>(x0) + 1 <= 2 &&
+                         static_cast<std::uint32_t>(y1) - static_cast<std::uint32_t>(y0) + 1 <= 2;
+    if (oneStep) [[likely]] {
+      if (startDrawn) {
+        if (SquareInside<kWidth>(x1, y1)) [[likely]] {
+          StampNewPart<kWidth>(x0, y0, x1, y1, word);
+          return true;
+        }
+        return SquareOff<kWidth>(x1, y1, x1, y1);
+      }
+      if (SquareInside<kWidth>(x0, y0) && SquareInside<kWidth>(x1, y1)) {
+        StampSquare<kWidth>(x0, y0, word);
+        StampNewPart<kWidth>(x0, y0, x1, y1, word);
+        return true;
+      }
+    }
+    return SquareOff<kWidth>(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1),
+                             std::max(y0, y1));
+  }
 
  private:
   // Whether the 2 x 2 stamp at (x, y) lies wholly inside the buffer.
@@ -88,6 +109,51 @@ class LineRaster {
     p[1] = word;
     p[width_] = word;
     p[width_ + 1] = word;
+  }
+
+  // The square stamp of a pen kWidth wide covers lo before the path pixel
+  // and hi after it, on both axes.
+  template <int kWidth>
+  static constexpr std::int64_t kLo = (kWidth - 1) / 2;
+  template <int kWidth>
+  static constexpr std::int64_t kHi = kWidth / 2;
+  // Whether the stamp at (x, y) lies wholly inside the buffer; 64 bits keep
+  // the reach from wrapping round.
+  template <int kWidth>
+  bool SquareInside(std::int32_t x, std::int32_t y) const {
+    return x - kLo<kWidth> >= 0 && x + kHi<kWidth> < width_ && y - kLo<kWidth> >= 0 &&
+           y + kHi<kWidth> < height_;
+  }
+  // Whether the stamps of the box of path pixels all miss the buffer.
+  template <int kWidth>
+  bool SquareOff(std::int64_t left, std::int64_t top, std::int64_t right,
+                 std::int64_t bottom) const {
+    return right + kHi<kWidth> < 0 || left - kLo<kWidth> >= width_ || bottom + kHi<kWidth> < 0 ||
+           top - kLo<kWidth> >= height_;
+  }
+  template <int kWidth>
+  std::uint32_t* SquareCorner(std::int32_t x, std::int32_t y) const {
+    return bits_ + (y - kLo<kWidth>)*static_cast<std::ptrdiff_t>(width_) + (x - kLo<kWidth>);
+  }
+  template <int kWidth>
+  void StampSquare(std::int32_t x, std::int32_t y, std::uint32_t word) const {
+    std::uint32_t* p = SquareCorner<kWidth>(x, y);
+    for (int i = 0; i < kWidth; ++i, p += width_) std::fill(p, p + kWidth, word);
+  }
+  // The stamp at (x1, y1) less the one at (x0, y0), at most one step away: a
+  // column where x moved, a row where y did.
+  template <int kWidth>
+  void StampNewPart(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
+                    std::uint32_t word) const {
+    std::uint32_t* const p = SquareCorner<kWidth>(x1, y1);
+    if (x1 != x0) {
+      std::uint32_t* q = p + (x1 > x0 ? kWidth - 1 : 0);
+      for (int i = 0; i < kWidth; ++i, q += width_) *q = word;
+    }
+    if (y1 != y0) {
+      std::uint32_t* q = p + (y1 > y0 ? (kWidth - 1) * static_cast<std::ptrdiff_t>(width_) : 0);
+      std::fill(q, q + kWidth, word);
+    }
   }
 
   // A solid line whose stamps all lie inside the buffer; reach is 0 or 1.
