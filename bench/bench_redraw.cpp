@@ -96,7 +96,8 @@ BENCHMARK_CAPTURE(BM_RedrawPart_H, , 2.0)->Name("BM_RedrawPart_H_Zoom2");
 
 // The console's report, and then the repaint against the plain fill and the
 // clear of the same frame at each zoom (from the first run of each, or the
-// median where repetitions are asked for).
+// median where repetitions are asked for), by wall and by CPU time: on a
+// machine shared with other work the CPU time is the steadier.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
@@ -105,7 +106,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
       const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
       const std::string key = median ? name.substr(0, name.rfind('_')) : name;
       if (median || (run.run_type == Run::RT_Iteration && !times_.contains(key))) {
-        times_[key] = run.GetAdjustedRealTime();
+        times_[key] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
       }
     }
     ConsoleReporter::ReportRuns(runs);
@@ -115,23 +116,31 @@ class RatioReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::Finalize();
     for (const char* zoom : {"", "_Zoom2"}) {
       const std::string suffix = zoom;
-      const double redraw = Time("BM_Redraw" + suffix);
-      const double fill = Time("BM_PlainFill" + suffix);
-      const double clear = Time("BM_RedrawPart_Clear" + suffix);
-      if (redraw > 0 && fill > 0 && clear > 0) {
-        std::printf("zoom %s: repaint %.1f / plain fill %.1f = %.2f x; / clear %.1f = %.2f x\n",
-                    suffix.empty() ? "1" : "2", redraw, fill, redraw / fill, clear, redraw / clear);
+      const Times redraw = Find("BM_Redraw" + suffix);
+      const Times fill = Find("BM_PlainFill" + suffix);
+      const Times clear = Find("BM_RedrawPart_Clear" + suffix);
+      if (redraw.real > 0 && fill.real > 0 && clear.real > 0) {
+        std::printf(
+            "zoom %s, repaint / plain fill, / clear: wall %.1f / %.1f = %.2f x, / %.1f = %.2f x; "
+            "CPU %.1f / %.1f = %.2f x, / %.1f = %.2f x\n",
+            suffix.empty() ? "1" : "2", redraw.real, fill.real, redraw.real / fill.real, clear.real,
+            redraw.real / clear.real, redraw.cpu, fill.cpu, redraw.cpu / fill.cpu, clear.cpu,
+            redraw.cpu / clear.cpu);
       }
     }
   }
 
  private:
-  double Time(const std::string& name) const {
+  struct Times {
+    double real = 0;
+    double cpu = 0;
+  };
+  Times Find(const std::string& name) const {
     const auto found = times_.find(name);
-    return found == times_.end() ? 0 : found->second;
+    return found == times_.end() ? Times{} : found->second;
   }
 
-  std::map<std::string, double> times_;
+  std::map<std::string, Times> times_;
 };
 
 }  // namespace
