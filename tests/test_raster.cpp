@@ -518,6 +518,28 @@ TEST(LineTo, ChainsOfSegmentsMatchDrawingEachInFull) {
   }
 }
 
+// A segment from one end of the 32-bit range to the other, after one that
+// ended off the bitmap at the first: the two ends differ by 2^32 - 1, which
+// in 32-bit arithmetic is one step back, but the line crosses the bitmap.
+TEST(LineTo, ASegmentAcrossTheWholeRangeIsNoShortStep) {
+  for (const int width : {1, 2, 3, 4}) {
+    for (const bool vertical : {false, true}) {
+      TBitmap b(10, 10);
+      TCanvas& c = b.Canvas();
+      c.Pen.Width = width;
+      c.Pen.Color = kInk;
+      const auto at = [&](std::int32_t along) {
+        return vertical ? TPoint{5, along} : TPoint{along, 5};
+      };
+      const TPoint points[] = {at(kMin + 1), at(kMin), at(kMax)};
+      c.MoveTo(points[0].X, points[0].Y);
+      c.LinesTo(points);
+      const Line across = vertical ? Line{5, kMin, 5, kMax, width} : Line{kMin, 5, kMax, 5, width};
+      EXPECT_EQ(Pixels(b), Reference(10, 10, across)) << "w" << width << (vertical ? " down" : "");
+    }
+  }
+}
+
 TEST(LineTo, AbsurdPenWidthFloodsTheBitmap) {
   for (const int width : {kMax, 1'000'000}) {
     EXPECT_EQ(Drawn(30, 20, {kMin, 10, kMax, 10, width}), std::vector<TColor>(600, kInk));

@@ -4,6 +4,13 @@
 #include <cstddef>
 #include <cstdint>
 
+// The pen as the raster sees it.
+struct RasterPen {
+  int width = 1;
+  bool dotted = false;
+  int dotLength = 1;  // below 1 counts as 1
+};
+
 // Draws lines into a row-major buffer of 32-bit pixel words.
 //
 // The path from P0 to P1 takes n = max(|dx|, |dy|) steps along the major
@@ -16,13 +23,6 @@
 //
 // Any 32-bit endpoints are exact. Only the steps whose stamp reaches the
 // buffer are visited; nothing outside the buffer is written.
-// The pen as the raster sees it.
-struct RasterPen {
-  int width = 1;
-  bool dotted = false;
-  int dotLength = 1;  // below 1 counts as 1
-};
-
 class LineRaster {
  public:
   LineRaster(std::uint32_t* bits, int width, int height)
@@ -40,9 +40,7 @@ class LineRaster {
   // counts. Small enough to inline into the caller.
   bool DrawShortWide(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
                      std::uint32_t word, bool startDrawn) const {
-    // Unsigned differences test both directions at once.
-    const bool oneStep = static_cast<std::uint32_t>(x1) - static_cast<std::uint32_t>(x0) + 1 <= 2 &&
-                         static_cast<std::uint32_t>(y1) - static_cast<std::uint32_t>(y0) + 1 <= 2;
+    const bool oneStep = OneStep(x0, y0, x1, y1);
     if (oneStep) [[likely]] {
       // The path is just the two end points.
       if (startDrawn) {
@@ -71,8 +69,7 @@ class LineRaster {
   bool DrawShortSquare(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
                        std::uint32_t word, bool startDrawn) const {
     static_assert(kWidth >= 1 && kWidth <= kWidestShort);
-    const bool oneStep = static_cast<std::uint32_t>(x1) - static_cast<std::uint32_t>(x0) + 1 <= 2 &&
-                         static_cast<std::uint32_t>(y1) - static_cast<std::uint32_t>(y0) + 1 <= 2;
+    const bool oneStep = OneStep(x0, y0, x1, y1);
     if (oneStep) [[likely]] {
       if (startDrawn) {
         if (SquareInside<kWidth>(x1, y1)) [[likely]] {
@@ -92,6 +89,13 @@ class LineRaster {
   }
 
  private:
+  // Whether the segment moves at most one pixel on either axis. Unsigned
+  // differences test both directions at once, in 64 bits: in 32, the ends
+  // of the whole range would be one step apart.
+  static bool OneStep(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1) {
+    return static_cast<std::uint64_t>(std::int64_t{x1} - x0 + 1) <= 2 &&
+           static_cast<std::uint64_t>(std::int64_t{y1} - y0 + 1) <= 2;
+  }
   // Whether the 2 x 2 stamp at (x, y) lies wholly inside the buffer.
   // Unsigned compares test both bounds at once, and 64 bits keep x + 1 from
   // wrapping round.
@@ -131,9 +135,11 @@ class LineRaster {
     return right + kHi<kWidth> < 0 || left - kLo<kWidth> >= width_ || bottom + kHi<kWidth> < 0 ||
            top - kLo<kWidth> >= height_;
   }
+  // The top-left pixel of the stamp at (x, y).
   template <int kWidth>
   std::uint32_t* SquareCorner(std::int32_t x, std::int32_t y) const {
-    return bits_ + (y - kLo<kWidth>)*static_cast<std::ptrdiff_t>(width_) + (x - kLo<kWidth>);
+    const std::ptrdiff_t top = y - kLo<kWidth>;
+    return bits_ + top * width_ + (x - kLo<kWidth>);
   }
   template <int kWidth>
   void StampSquare(std::int32_t x, std::int32_t y, std::uint32_t word) const {
