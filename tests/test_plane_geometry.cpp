@@ -197,6 +197,7 @@ constexpr ZoomedGeometry kZooms[] = {
     {1.5, 1281, 780, {640, 390}, 75},
     {2, 1708, 1040, {854, 520}, 100},
     {3, 2562, 1560, {1281, 780}, 150},
+    {4, 3416, 2080, {1708, 1040}, 200},  // the largest
 };
 
 class ZoomedPlane : public ::testing::TestWithParam<ZoomedGeometry> {
