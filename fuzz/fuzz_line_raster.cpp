@@ -90,9 +90,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // Up to well past the bitmap's size, and the odd non-positive width.
         canvas.Pen.Width = static_cast<int>(in.Byte() % 72) - 2;
         break;
-      case 1:
-        canvas.Pen.Style = in.Byte() % 2 ? TPenStyle::psDot : TPenStyle::psSolid;
+      case 1: {
+        // The style, and a dot length: a few pixels (0 and -1 count as 1;
+        // the inputs of before, style bytes 0 and 1, keep dots of 1), or
+        // now and then far longer than the bitmap.
+        const std::uint8_t style = in.Byte();
+        canvas.Pen.Style = style % 2 ? TPenStyle::psDot : TPenStyle::psSolid;
+        const int dot = style >> 1;
+        canvas.Pen.DotLength = dot < 120 ? dot % 6 - 1 : dot << 23;
         break;
+      }
       case 2:
         canvas.Pen.Color = in.Word() & 0xFFFFFF;
         drawn.insert(canvas.Pen.Color);

@@ -1,6 +1,6 @@
 // Bytes as the plane's three coefficients (any finite doubles, bit for bit:
-// denormals and values at the double limit included), its hidden flags and
-// its size; then one full repaint. The repaint must complete or raise one of
+// denormals and values at the double limit included), its hidden flags, its
+// size and its zoom; then one full repaint. The repaint must complete or raise one of
 // the plane's errors: a range error, an invalid operation or a floating-point
 // overflow. Besides the sanitizers it checks that
 //  - coefficients small enough that no point can leave the 32-bit pixel
@@ -41,8 +41,8 @@ class Reader {
 };
 
 [[noreturn]] void Fail(const char* what, const TZahyoukei2& plane) {
-  std::fprintf(stderr, "%s: a=%a b=%a c=%a on %dx%d\n", what, plane.Coef[1], plane.Coef[2],
-               plane.Coef[3], plane.Width(), plane.Height());
+  std::fprintf(stderr, "%s: a=%a b=%a c=%a on %dx%d at zoom %g\n", what, plane.Coef[1],
+               plane.Coef[2], plane.Coef[3], plane.Width(), plane.Height(), plane.Zoom());
   std::abort();
 }
 
@@ -94,7 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   int originX = 427;
   int originY = 260;
   int scale = 50;
-  if (const std::uint8_t shape = in.Byte(); shape >= 192) {
+  const bool design = in.Byte() < 192;
+  if (!design) {
     // A small surface with the origin anywhere near it, at any scale.
     width = 1 + in.Byte() % 64;
     height = 1 + in.Byte() % 64;
@@ -102,10 +103,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     originY = in.Byte() - 96;
     scale = 10 + in.Byte() * 4;
   }
+  // Last, so that inputs without it draw at zoom 1: mostly that, now and then
+  // up to 4, the pens and the grid's dots as wide as there.
+  const std::uint8_t zoomByte = in.Byte();
+  const double z = zoomByte < 160 ? 1 : 1 + (zoomByte - 160) / 32.0;
 
   auto make = [&](TZahyoukei2& plane) {
     plane.resize(width, height);
-    plane.SetOrigin(originX, originY, scale);
+    plane.SetZoom(z);  // the design plane's geometry at that zoom
+    if (!design) plane.SetOrigin(originX, originY, scale);
     plane.Coef[1] = a;
     plane.Coef[2] = b;
     plane.Coef[3] = c;

@@ -37,8 +37,16 @@ class TZahyoukei2 : public TImage {
   double AnimStep = 0;            // +0.01 or -0.01
   OneBasedArray<bool, 3> Hidden;  // curve f, g, h is not drawn
 
+  // Pixels per world unit at zoom 1.
+  static constexpr std::int32_t kDesignScale = 50;
+
   // Geometry.
   void SetOrigin(std::int32_t originX, std::int32_t originY, std::int32_t scale);
+  // Draws from now on at zoom z (TImage::SetZoom, which this hides: the
+  // plane's geometry follows its zoom): origin in the middle of the new
+  // bitmap and kDesignScale * z pixels per unit, rounded. The bitmap is
+  // white until the next repaint.
+  void SetZoom(double z);
   TPoint WorldToPixel(double x, double y) const;
   void MoveToXY(double x, double y);
   void LineToXY(double x, double y);

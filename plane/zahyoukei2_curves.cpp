@@ -17,12 +17,15 @@
 #include "plane/zahyoukei2.h"
 #include "platform/core/checked_math.h"
 #include "platform/core/extended.h"
+#include "platform/core/zoom.h"
 
 namespace {
 
 constexpr double kStepF = 1.0 / 64;
 constexpr double kStepG = 1.0 / 128;
 constexpr double kStepH = 1.0 / 512;
+// Two design pixels, at any zoom.
+constexpr int kCurveWidth = 2;
 
 // f or g point by point; only the function differs.
 template <typename Eval>
@@ -89,21 +92,21 @@ double TZahyoukei2::EvalH(double x) const { return curves::RootOrMarker(EvalF(x)
 
 void TZahyoukei2::PlotF() {
   if (Hidden[1]) return;
-  Canvas().Pen.Width = 2;
+  Canvas().Pen.Width = zoom::PenWidth(kCurveWidth, Zoom());
   Canvas().Pen.Color = clBlue;
   PlotBanded(*this, *curveBuffers_, curves::BandedCurve::kF, kStepF);
 }
 
 void TZahyoukei2::PlotG() {
   if (Hidden[2]) return;
-  Canvas().Pen.Width = 2;
+  Canvas().Pen.Width = zoom::PenWidth(kCurveWidth, Zoom());
   Canvas().Pen.Color = clRed;
   PlotBanded(*this, *curveBuffers_, curves::BandedCurve::kG, kStepG);
 }
 
 void TZahyoukei2::PlotH() {
   if (Hidden[3]) return;
-  Canvas().Pen.Width = 2;
+  Canvas().Pen.Width = zoom::PenWidth(kCurveWidth, Zoom());
   Canvas().Pen.Color = clLime;
   // Both branches share the sample positions, and in bulk the values of h.
   curves::SamplePositions(XMin, XMax, kStepH, curveBuffers_->positions);

@@ -4,6 +4,7 @@
 
 #include "plane/zahyoukei2.h"
 #include "platform/core/checked_math.h"
+#include "platform/core/zoom.h"
 
 void TZahyoukei2::SetOrigin(std::int32_t originX, std::int32_t originY, std::int32_t scale) {
   OriginX = originX;
@@ -13,12 +14,18 @@ void TZahyoukei2::SetOrigin(std::int32_t originX, std::int32_t originY, std::int
   if (scale >= 10) Scale = checked::NarrowToUInt16(scale);
 
   // A plane that never got a valid scale has 0 here: the division fails
-  // instead of producing infinite extents.
+  // instead of producing infinite extents. The extents are those of the
+  // bitmap's device pixels.
   const double s = Scale;
-  XMax = checked::Divide(checked::Sub32(Width(), OriginX), s);
+  XMax = checked::Divide(checked::Sub32(DeviceWidth(), OriginX), s);
   XMin = checked::Divide(checked::Sub32(0, OriginX), s);
   YMax = checked::Divide(checked::Sub32(OriginY, 0), s);
-  YMin = checked::Divide(checked::Sub32(OriginY, Height()), s);
+  YMin = checked::Divide(checked::Sub32(OriginY, DeviceHeight()), s);
+}
+
+void TZahyoukei2::SetZoom(double z) {
+  TImage::SetZoom(z);
+  SetOrigin(DeviceWidth() / 2, DeviceHeight() / 2, zoom::DevicePixels(kDesignScale, Zoom()));
 }
 
 TPoint TZahyoukei2::WorldToPixel(double x, double y) const {
@@ -63,9 +70,13 @@ void TZahyoukei2::ClearPlane(TColor color) {
 
 void TZahyoukei2::DrawGrid() {
   TCanvas& canvas = Canvas();
-  canvas.Pen.Width = 1;
+  // One design pixel wide, with dots as long as the pen is wide: at any
+  // zoom the pattern of single-pixel dots, only finer.
+  const int width = zoom::PenWidth(1, Zoom());
+  canvas.Pen.Width = width;
   canvas.Pen.Color = clGray;
   canvas.Pen.Style = TPenStyle::psDot;
+  canvas.Pen.DotLength = width;
 
   // Bottom-tested loops: at least one line each, and a line on the far edge
   // when the extent is a whole number.
@@ -82,7 +93,7 @@ void TZahyoukei2::DrawGrid() {
   } while (!(t > YMax));
 
   canvas.Pen.Color = clBlack;
-  canvas.Pen.Style = TPenStyle::psSolid;
+  canvas.Pen.Style = TPenStyle::psSolid;  // the width stays
   DrawLine(0, YMin, 0, YMax);
   DrawLine(XMin, 0, XMax, 0);
 }

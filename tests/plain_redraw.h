@@ -1,16 +1,18 @@
 #pragma once
 
 #include "plane/zahyoukei2.h"
+#include "platform/core/zoom.h"
 
 // The drawing rules of the repaint, followed point by point through the
 // plane's public primitives with nothing shared or skipped: what Redraw must
-// draw, pixel for pixel, and the error it must stop with.
+// draw, pixel for pixel, and the error it must stop with. The curves' pen is
+// two design pixels wide at the plane's zoom.
 inline void PlainRedraw(TZahyoukei2& plane) {
   plane.ClearPlane(clWhite);
   plane.DrawGrid();
   auto banded = [&](int index, TColor color, double step, auto eval) {
     if (plane.Hidden[index]) return;
-    plane.Canvas().Pen.Width = 2;
+    plane.Canvas().Pen.Width = zoom::PenWidth(2, plane.Zoom());
     plane.Canvas().Pen.Color = color;
     double x = plane.XMin;
     plane.MoveToXY(x, eval(x));
@@ -29,7 +31,7 @@ inline void PlainRedraw(TZahyoukei2& plane) {
   banded(1, clBlue, 1.0 / 64, [&](double x) { return plane.EvalF(x); });
   banded(2, clRed, 1.0 / 128, [&](double x) { return plane.EvalG(x); });
   if (plane.Hidden[3]) return;
-  plane.Canvas().Pen.Width = 2;
+  plane.Canvas().Pen.Width = zoom::PenWidth(2, plane.Zoom());
   plane.Canvas().Pen.Color = clLime;
   for (double sign : {1.0, -1.0}) {
     double x = plane.XMin;

@@ -10,6 +10,7 @@
 #include "plane/sample_positions.h"
 #include "plane/zahyoukei2.h"
 #include "platform/core/errors.h"
+#include "platform/core/zoom.h"
 #include "tests/plain_redraw.h"
 #include "tests/plane_fixture.h"
 
@@ -214,14 +215,17 @@ Outcome Drawn(TZahyoukei2& plane, Draw draw) {
 }
 
 TEST(PlaneRepaint, DrawsExactlyWhatThePlainRulesGive) {
+  // A scale of 0 leaves the geometry that the zoom gives.
   struct Geometry {
     int width, height, originX, originY, scale;
   };
   constexpr Geometry kDesign{854, 520, 427, 260, 50};
+  constexpr Geometry kZoomed{854, 520, 0, 0, 0};
   const struct {
     Geometry at;
     double a, b, c;
     bool hideG;
+    double zoom = 1;
   } cases[] = {
       // The design geometry: ordinary curves, roots lifting, the band, the
       // guard of g, and coefficients up to where drawing fails.
@@ -252,12 +256,31 @@ TEST(PlaneRepaint, DrawsExactlyWhatThePlainRulesGive) {
       {{640, 480, 320, 240, 1000}, 3, 0, -0.0001, false},
       {{640, 480, 2000000000, 240, 65535}, 1, 1, 1, false},
       {{3, 2, 1, 1, 10}, 1, 1, 1, false},
+      // The design plane at other zooms: wider pens, and pixel ranges left
+      // nearer the origin (4e5 fails from zoom 2 on, 2e5 at zoom 4).
+      {kZoomed, 1, 1, 1, false, 1.25},
+      {kZoomed, 1, 0, -1, false, 1.5},
+      {kZoomed, 2, 0, 0, false, 2},
+      {kZoomed, -0.5, 1, 3, false, 3},
+      {kZoomed, 0, 0, 0.01, false, 2},
+      {kZoomed, 0, -0.01, 3e-5 - 0.0854, false, 2.5},
+      {kZoomed, 4e5, 0, 0, false, 1},
+      {kZoomed, 4e5, 0, 0, false, 2},
+      {kZoomed, 2e5, 0, 0, false, 2},
+      {kZoomed, 2e5, 0, 0, false, 4},
+      {kZoomed, -1e14, 0, 1e14 * 8.54 * 8.54, false, 3},
+      {kZoomed, 1e308, 0, 0, false, 1.5},
+      // Wide pens at and beyond the edges.
+      {{400, 300, -30, -20, 10}, 1, -20, 90, false, 3},
+      {{400, 300, 900, 150, 13}, -0.1, -4, 2, false, 4},
+      {{3, 2, 1, 1, 10}, 1, 1, 1, false, 4},
   };
   for (const auto& c : cases) {
     auto make = [&] {
       auto plane = std::make_unique<TZahyoukei2>();
       plane->resize(c.at.width, c.at.height);
-      plane->SetOrigin(c.at.originX, c.at.originY, c.at.scale);
+      plane->SetZoom(c.zoom);
+      if (c.at.scale != 0) plane->SetOrigin(c.at.originX, c.at.originY, c.at.scale);
       plane->Coef[1] = c.a;
       plane->Coef[2] = c.b;
       plane->Coef[3] = c.c;
@@ -272,11 +295,79 @@ TEST(PlaneRepaint, DrawsExactlyWhatThePlainRulesGive) {
                               " " + ::testing::PrintToString(c.c) + " on " +
                               std::to_string(c.at.width) + "x" + std::to_string(c.at.height) +
                               " origin " + std::to_string(c.at.originX) + "," +
-                              std::to_string(c.at.originY) + " scale " + std::to_string(c.at.scale);
+                              std::to_string(c.at.originY) + " scale " +
+                              std::to_string(c.at.scale) + " zoom " + std::to_string(c.zoom);
     EXPECT_EQ(drawn.error, expected.error) << where;
     EXPECT_TRUE(drawn.pixels == expected.pixels) << where;
     EXPECT_EQ(drawn.pen, expected.pen) << where;
   }
+}
+
+// At any zoom the curves go through the device pixels of their points, with
+// a pen two design pixels wide.
+TEST(PlaneZoom, CurvesAreDrawnThroughTheirDevicePixelsWithZoomedPens) {
+  for (const double z : {1.0, 1.25, 1.5, 2.0, 3.0}) {
+    TZahyoukei2 plane;
+    plane.resize(854, 520);
+    plane.SetZoom(z);
+    plane.Coef[3] = 2;  // f = 2, g = 1/2, h = +-sqrt(2): level lines
+    plane.Redraw();
+    const TBitmap& bitmap = plane.Picture();
+    const int width = zoom::PenWidth(2, z);
+    const int lo = (width - 1) / 2;
+    const struct {
+      double y;
+      TColor color;
+    } curves[] = {{2, clBlue}, {0.5, clRed}, {std::sqrt(2.0), clLime}, {-std::sqrt(2.0), clLime}};
+    for (const auto& curve : curves) {
+      for (const double x : {-7.3, -2.0, 0.6, 5.1}) {
+        const TPoint p = plane.WorldToPixel(x, curve.y);
+        for (int row = p.Y - lo - 2; row <= p.Y - lo + width + 1; ++row) {
+          const bool inked = row >= p.Y - lo && row < p.Y - lo + width;
+          EXPECT_EQ(bitmap.Pixel(p.X, row) == curve.color, inked)
+              << "zoom " << z << " y " << curve.y << " at x " << x << " row " << row;
+        }
+      }
+    }
+  }
+}
+
+// A new zoom makes a new white bitmap of the new size, and the next repaint
+// draws the picture there as a plane made at that zoom does; back at zoom 1
+// it is the design picture again.
+TEST(PlaneZoom, AZoomChangeThenARepaintGivesThePictureAtTheNewSize) {
+  auto made = [](double z) {
+    auto plane = std::make_unique<TZahyoukei2>();
+    plane->resize(854, 520);
+    plane->SetZoom(z);
+    plane->Coef[1] = 1;
+    plane->Coef[2] = -1;
+    plane->Coef[3] = -2;
+    return plane;
+  };
+  auto pixels = [](TZahyoukei2& plane) {
+    const TBitmap& b = plane.Picture();
+    return std::vector<std::uint32_t>(b.Bits(), b.Bits() + b.Width() * b.Height());
+  };
+  const auto plane = made(1);
+  plane->Redraw();
+  const std::vector<std::uint32_t> design = pixels(*plane);
+  for (const double z : {2.0, 1.25, 3.0}) {
+    plane->SetZoom(z);
+    const TBitmap& fresh = plane->Picture();
+    EXPECT_EQ(fresh.Width(), zoom::DevicePixels(854, z));
+    EXPECT_EQ(fresh.Height(), zoom::DevicePixels(520, z));
+    EXPECT_TRUE(std::all_of(fresh.Bits(), fresh.Bits() + fresh.Width() * fresh.Height(),
+                            [&](std::uint32_t w) { return w == TBitmap::ToStored(clWhite); }))
+        << z;
+    plane->Redraw();
+    const auto direct = made(z);
+    direct->Redraw();
+    EXPECT_TRUE(pixels(*plane) == pixels(*direct)) << z;
+  }
+  plane->SetZoom(1);
+  plane->Redraw();
+  EXPECT_TRUE(pixels(*plane) == design);
 }
 
 // The positions a curve is sampled at are those of the loop that adds the

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "plane/zahyoukei2.h"
 #include "platform/core/errors.h"
+#include "platform/core/zoom.h"
 #include "tests/plane_fixture.h"
 
 namespace {
@@ -172,6 +178,158 @@ TEST_F(Geometry, AFailedPointStopsTheDrawingAndKeepsWhatWasDrawn) {
   EXPECT_TRUE(AnyNear({477, 210}, clRed, 1));
   EXPECT_EQ(At(427, 10), clBlack);
   EXPECT_EQ(plane.Canvas().PenPos(), (TPoint{527, 160}));  // the pen did not move
+}
+
+// The design plane at the zooms of common screens: the same picture in
+// more pixels.
+struct ZoomedGeometry {
+  double zoom;
+  int width, height;  // the bitmap's
+  TPoint origin;
+  int scale;
+};
+
+void PrintTo(const ZoomedGeometry& g, std::ostream* os) { *os << "zoom " << g.zoom; }
+
+constexpr ZoomedGeometry kZooms[] = {
+    {1, 854, 520, {427, 260}, 50},
+    {1.25, 1068, 650, {534, 325}, 62},  // 1067.5 and 62.5 round to even
+    {1.5, 1281, 780, {640, 390}, 75},
+    {2, 1708, 1040, {854, 520}, 100},
+    {3, 2562, 1560, {1281, 780}, 150},
+    {4, 3416, 2080, {1708, 1040}, 200},  // the largest
+};
+
+class ZoomedPlane : public ::testing::TestWithParam<ZoomedGeometry> {
+ protected:
+  ZoomedPlane() {
+    plane.resize(854, 520);  // the control keeps its design size
+    plane.SetZoom(GetParam().zoom);
+  }
+
+  // The runs of columns (or rows) with grey between the two lines of the
+  // other direction at 0 and 1, clear of both: one run per grid line.
+  std::vector<int> GreyRunWidths(bool columns) {
+    const ZoomedGeometry& g = GetParam();
+    const TBitmap& bitmap = plane.Picture();
+    const int width = zoom::PenWidth(1, g.zoom);
+    const int across = columns ? g.origin.Y : g.origin.X;
+    const int from = columns ? across - g.scale + width + 1 : across + width + 1;
+    const int to = columns ? across - width - 1 : across + g.scale - width - 1;
+    std::vector<int> runs;
+    int run = 0;
+    const int length = columns ? bitmap.Width() : bitmap.Height();
+    for (int i = 0; i <= length; ++i) {
+      bool grey = false;
+      for (int j = from; i < length && j <= to && !grey; ++j) {
+        grey = (columns ? bitmap.Pixel(i, j) : bitmap.Pixel(j, i)) == clGray;
+      }
+      if (grey) {
+        ++run;
+      } else if (run > 0) {
+        runs.push_back(run);
+        run = 0;
+      }
+    }
+    return runs;
+  }
+
+  TZahyoukei2 plane;
+};
+
+TEST_P(ZoomedPlane, HasTheDesignGeometryInDevicePixels) {
+  const ZoomedGeometry& g = GetParam();
+  EXPECT_EQ(plane.Zoom(), g.zoom);
+  EXPECT_EQ(plane.OriginX, g.origin.X);
+  EXPECT_EQ(plane.OriginY, g.origin.Y);
+  EXPECT_EQ(plane.Scale, g.scale);
+  EXPECT_DOUBLE_EQ(plane.XMax, double(g.width - g.origin.X) / g.scale);
+  EXPECT_DOUBLE_EQ(plane.XMin, double(-g.origin.X) / g.scale);
+  EXPECT_DOUBLE_EQ(plane.YMax, double(g.origin.Y) / g.scale);
+  EXPECT_DOUBLE_EQ(plane.YMin, double(g.origin.Y - g.height) / g.scale);
+  EXPECT_EQ(plane.WorldToPixel(0, 0), g.origin);
+  EXPECT_EQ(plane.WorldToPixel(1, 1), (TPoint{g.origin.X + g.scale, g.origin.Y - g.scale}));
+  EXPECT_EQ(plane.WorldToPixel(plane.XMin, plane.YMin), (TPoint{0, g.height}));
+  EXPECT_EQ(plane.WorldToPixel(plane.XMax, plane.YMax), (TPoint{g.width, 0}));
+
+  plane.DrawGrid();
+  EXPECT_EQ(plane.Picture().Width(), g.width);
+  EXPECT_EQ(plane.Picture().Height(), g.height);
+}
+
+TEST_P(ZoomedPlane, GridAndAxesAreTheDesignsInPensOfTheZoomedWidth) {
+  const ZoomedGeometry& g = GetParam();
+  plane.DrawGrid();
+  const int width = zoom::PenWidth(1, g.zoom);
+  const int lo = (width - 1) / 2;  // the pen's square reaches lo before, width - 1 - lo after
+  // 17 vertical and 11 horizontal lines, the ones at 0 under the axes.
+  EXPECT_EQ(GreyRunWidths(true), std::vector<int>(16, width));
+  EXPECT_EQ(GreyRunWidths(false), std::vector<int>(10, width));
+  // Solid black axes through the middle, as wide as the grid lines.
+  for (int row = 0; row < g.height; row += 7) {
+    if (std::abs(row - g.origin.Y) <= width) continue;  // the x-axis crosses
+    EXPECT_EQ(plane.Picture().Pixel(g.origin.X - lo, row), clBlack) << row;
+    EXPECT_EQ(plane.Picture().Pixel(g.origin.X - lo + width - 1, row), clBlack) << row;
+    EXPECT_NE(plane.Picture().Pixel(g.origin.X - lo + width, row), clBlack) << row;
+  }
+  for (int col = 0; col < g.width; col += 7) {
+    EXPECT_EQ(plane.Picture().Pixel(col, g.origin.Y - lo), clBlack) << col;
+    EXPECT_EQ(plane.Picture().Pixel(col, g.origin.Y - lo + width - 1), clBlack) << col;
+  }
+  EXPECT_EQ(plane.Canvas().Pen.Width, width);
+  EXPECT_EQ(plane.Canvas().PenPos(), (TPoint{g.width, g.origin.Y}));
+}
+
+TEST_P(ZoomedPlane, GridDotsAndGapsScaleWithTheZoom) {
+  // Along the line x = 1, drawn upwards from the bottom edge: square dots of
+  // the pen's width, gaps as long, the first dot on the bottom edge.
+  const ZoomedGeometry& g = GetParam();
+  plane.DrawGrid();
+  const int width = zoom::PenWidth(1, g.zoom);
+  const int lo = (width - 1) / 2;
+  const int col = g.origin.X + g.scale - lo;
+  for (int row = g.origin.Y + width; row < g.height; ++row) {  // below the x-axis
+    const int fromEdge = g.height + (width - 1 - lo) - row;    // the dot's far side is 0
+    const bool dot = fromEdge % (2 * width) < width;
+    const bool onHorizontalLine = (row - g.origin.Y + lo) % g.scale < width;
+    if (onHorizontalLine) continue;
+    EXPECT_EQ(plane.Picture().Pixel(col, row) == clGray, dot) << "row " << row;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Plane, ZoomedPlane, ::testing::ValuesIn(kZooms), [](const auto& info) {
+  return "x" + std::to_string(int(info.param.zoom * 100));
+});
+
+TEST(PlaneZoom, RatiosThatAreNoZoomGiveTheDesignGeometry) {
+  for (const double ratio : {0.0, -1.0, std::nan(""), std::numeric_limits<double>::infinity()}) {
+    TZahyoukei2 plane;
+    plane.resize(854, 520);
+    plane.SetZoom(ratio);
+    EXPECT_EQ(plane.Zoom(), 1) << ratio;
+    EXPECT_EQ(plane.WorldToPixel(0, 0), (TPoint{427, 260})) << ratio;
+    EXPECT_DOUBLE_EQ(plane.XMax, 8.54) << ratio;
+  }
+}
+
+// At zoom z a point leaves the 32-bit pixel range z times nearer the origin.
+TEST(PlaneZoom, PixelRangeErrorsComeAtTheDevicePixels) {
+  const struct {
+    double zoom, y;
+    bool fails;
+  } cases[] = {
+      {1, 4e7, false}, {2, 4e7, true}, {2, 2e7, false}, {4, 1e7, false}, {4, 1.1e7, true},
+  };
+  for (const auto& c : cases) {
+    TZahyoukei2 plane;
+    plane.resize(854, 520);
+    plane.SetZoom(c.zoom);
+    if (c.fails) {
+      EXPECT_THROW(plane.WorldToPixel(0, c.y), RangeError) << c.zoom << " " << c.y;
+    } else {
+      EXPECT_NO_THROW(plane.WorldToPixel(0, c.y)) << c.zoom << " " << c.y;
+    }
+  }
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ struct Line {
   std::int32_t x0, y0, x1, y1;
   int width = 1;
   bool dotted = false;
+  int dot = 1;  // the pen's dot length
 };
 
 // The bitmap's pixels, row by row.
@@ -36,6 +37,7 @@ void Draw(TBitmap& b, const Line& l) {
   TCanvas& c = b.Canvas();
   c.Pen.Width = l.width;
   c.Pen.Style = l.dotted ? TPenStyle::psDot : TPenStyle::psSolid;
+  c.Pen.DotLength = l.dot;
   c.Pen.Color = kInk;
   c.MoveTo(l.x0, l.y0);
   c.LineTo(l.x1, l.y1);
@@ -49,7 +51,8 @@ std::vector<TColor> Drawn(int width, int height, const Line& l) {
 
 // The expected picture, the slow way: for every major coordinate within the
 // pen's reach of the bitmap, the path point there straight from the formula
-// minor = floor((2·i·a + n) / 2n), stamped pixel by pixel.
+// minor = floor((2·i·a + n) / 2n), stamped pixel by pixel; a dotted pen
+// stamps the multiples of twice its dot length.
 std::vector<TColor> Reference(int width, int height, const Line& l) {
   std::vector<TColor> out(static_cast<std::size_t>(width) * height, clWhite);
   const std::int64_t dx = std::int64_t{l.x1} - l.x0;
@@ -65,9 +68,10 @@ std::vector<TColor> Reference(int width, int height, const Line& l) {
   const std::int64_t lo = (w - 1) / 2;
   const std::int64_t hi = w / 2;
   const std::int64_t majorSize = xMajor ? width : height;
+  const std::int64_t stride = 2 * std::max(l.dot, 1);
   for (std::int64_t m = -hi; m <= majorSize - 1 + lo; ++m) {
     const std::int64_t i = (m - m0) * sm;
-    if (i < 0 || i > n || (l.dotted && i % 2 != 0)) continue;
+    if (i < 0 || i > n || (l.dotted && i % stride != 0)) continue;
     const std::int64_t k =
         n == 0 ? 0 : static_cast<std::int64_t>((__int128{2} * i * a + n) / (__int128{2} * n));
     const std::int64_t q = q0 + sq * k;
@@ -200,12 +204,26 @@ TEST(LineTo, AxisAndDiagonalLinesCoverExactlyTheirPixels) {
       {{6, -4, 6, 30, 1, true}, [](int x, int y) { return x == 6 && y % 2 == 0; }},
       {{6, 30, 6, -4, 1, true}, [](int x, int y) { return x == 6 && y % 2 == 0; }},
       {{-3, -3, 20, 20, 1, true}, [](int x, int y) { return x == y && x % 2 == 1; }},
+      // Longer dots: a pen as wide as its dots makes square dots with gaps
+      // of their size, still in the phase of the start point.
+      {{1, 2, 11, 2, 2, true, 2},
+       [](int x, int y) {
+         return y >= 2 && y <= 3 && (x == 1 || x == 2 || x == 5 || x == 6 || x == 9 || x == 10);
+       }},
+      {{7, 10, 7, -5, 3, true, 3},
+       [](int x, int y) { return x >= 6 && x <= 8 && (y >= 9 || (y >= 3 && y <= 5)); }},
+      {{-6, 4, 11, 4, 1, true, 3}, [](int x, int y) { return y == 4 && (x == 0 || x == 6); }},
+      // Dot lengths below 1 count as 1.
+      {{2, 3, 8, 3, 1, true, 0},
+       [](int x, int y) { return y == 3 && x >= 2 && x <= 8 && x % 2 == 0; }},
+      {{2, 3, 8, 3, 1, true, -7},
+       [](int x, int y) { return y == 3 && x >= 2 && x <= 8 && x % 2 == 0; }},
   };
   for (const auto& c : cases) {
     const Line& l = c.line;
     EXPECT_EQ(Drawn(12, 12, l), PictureOf(12, 12, c.inked))
         << l.x0 << "," << l.y0 << " -> " << l.x1 << "," << l.y1 << " w" << l.width
-        << (l.dotted ? " dotted" : "");
+        << (l.dotted ? " dotted " : "") << l.dot;
   }
 }
 
@@ -249,11 +267,28 @@ TEST(LineTo, ClippedLinesMatchTheSlowReference) {
   std::uniform_int_distribution<int> near(-40, 80);
   std::uniform_int_distribution<int> width(0, 6);
   std::bernoulli_distribution dotted(0.3);
+  std::uniform_int_distribution<int> dot(1, 4);
   for (int t = 0; t < 600; ++t) {
-    const Line l{near(rng), near(rng), near(rng), near(rng), width(rng), dotted(rng)};
+    const Line l{near(rng), near(rng), near(rng), near(rng), width(rng), dotted(rng), dot(rng)};
     ASSERT_EQ(Drawn(kW, kH, l), Reference(kW, kH, l))
         << l.x0 << "," << l.y0 << " -> " << l.x1 << "," << l.y1 << " w" << l.width
-        << (l.dotted ? " dotted" : "");
+        << (l.dotted ? " dotted " : "") << l.dot;
+  }
+}
+
+// Lines wholly on the bitmap, as a zoomed plane's curves are, in pens of
+// every width up to past those that take a short way.
+TEST(LineTo, WideLinesInsideMatchTheSlowReference) {
+  constexpr int kW = 41, kH = 33;
+  std::mt19937 rng(31);
+  std::uniform_int_distribution<int> x(9, kW - 10);
+  std::uniform_int_distribution<int> y(9, kH - 10);
+  for (int width = 1; width <= 18; ++width) {
+    for (int t = 0; t < 40; ++t) {
+      const Line l{x(rng), y(rng), x(rng), y(rng), width};
+      ASSERT_EQ(Drawn(kW, kH, l), Reference(kW, kH, l))
+          << l.x0 << "," << l.y0 << " -> " << l.x1 << "," << l.y1 << " w" << l.width;
+    }
   }
 }
 
@@ -265,7 +300,7 @@ TEST(LineTo, OneStepSegmentsEverywhereMatchTheSlowReference) {
     for (int x = -3; x < kW + 3; ++x) {
       for (int dy = -1; dy <= 1; ++dy) {
         for (int dx = -1; dx <= 1; ++dx) {
-          for (const int width : {1, 2, 3}) {
+          for (const int width : {1, 2, 3, 4, 5}) {
             for (const bool dotted : {false, true}) {
               const Line l{x, y, x + dx, y + dy, width, dotted};
               ASSERT_EQ(Drawn(kW, kH, l), Reference(kW, kH, l))
@@ -287,6 +322,7 @@ TEST(LineTo, ExtremeEndPointsMatchTheSlowReference) {
   std::uniform_int_distribution<std::int32_t> near(-20, 60);
   std::uniform_int_distribution<int> width(1, 4);
   std::bernoulli_distribution dotted(0.3);
+  std::uniform_int_distribution<int> dot(1, 3);
   const auto pick = [&](int kind) {
     return kind == 0 ? far(rng) : kind == 1 ? mid(rng) : near(rng);
   };
@@ -297,21 +333,24 @@ TEST(LineTo, ExtremeEndPointsMatchTheSlowReference) {
       {kMin, 10, kMax, 11, 3, true},
       {10, kMax, 11, kMin, 2, true},
       {kMin, kMin, kMin, kMin},
+      {kMin, 12, kMax, 13, 2, true, 2},
+      {-7, kMax, 15, kMin, 3, true, 1'000'000'000},
   };
   std::uniform_int_distribution<int> kind(0, 2);
   for (int t = 0; t < 400; ++t) {
     // One end near the bitmap makes most of these lines cross it.
     const int k0 = kind(rng);
-    cases.push_back({pick(k0), pick(k0), near(rng), near(rng), width(rng), dotted(rng)});
+    cases.push_back({pick(k0), pick(k0), near(rng), near(rng), width(rng), dotted(rng), dot(rng)});
     cases.push_back({pick(kind(rng)), pick(kind(rng)), pick(kind(rng)), pick(kind(rng)), width(rng),
-                     dotted(rng)});
+                     dotted(rng), dot(rng)});
   }
   int crossing = 0;
   for (const Line& l : cases) {
     const auto expected = Reference(kW, kH, l);
     crossing += std::count(expected.begin(), expected.end(), kInk) > 0;
-    ASSERT_EQ(Drawn(kW, kH, l), expected) << l.x0 << "," << l.y0 << " -> " << l.x1 << "," << l.y1
-                                          << " w" << l.width << (l.dotted ? " dotted" : "");
+    ASSERT_EQ(Drawn(kW, kH, l), expected)
+        << l.x0 << "," << l.y0 << " -> " << l.x1 << "," << l.y1 << " w" << l.width
+        << (l.dotted ? " dotted " : "") << l.dot;
   }
   EXPECT_GT(crossing, 200);  // the table really exercises visible parts
 }
@@ -322,7 +361,7 @@ TEST(LineTo, FarEndPointsDrawTheSameVisiblePartAsNearOnes) {
   const struct {
     Line nearLine;
     std::int32_t ux, uy;  // a lattice step along the line
-    std::int32_t t;       // even, so the dot phase is kept
+    std::int32_t t;       // a multiple of 12, so the dot phase is kept
   } cases[] = {
       {{-9, 100, 891, 400}, 3, 1, 600'000'000},
       {{-9, 400, 891, 100, 2}, 3, -1, 600'000'000},
@@ -330,17 +369,20 @@ TEST(LineTo, FarEndPointsDrawTheSameVisiblePartAsNearOnes) {
       {{100, -7, 300, 593, 1, true}, 1, 3, 700'000'000},
       {{860, 520, -8, 24}, -7, -4, 300'000'000},
       {{-10, 250, 900, 250, 1, true}, 1, 0, 2'000'000'000},
+      {{-10, 250, 900, 250, 2, true, 2}, 1, 0, 2'000'000'000},
+      {{100, -7, 300, 593, 3, true, 3}, 1, 3, 600'000'000},
   };
   for (const auto& c : cases) {
     const Line& n = c.nearLine;
     // Steps back and forth along the line, as many as keep it within 32 bits.
-    const std::int64_t s = c.t / std::max(std::abs(c.ux), std::abs(c.uy)) / 2 * 2;
+    const std::int64_t s = c.t / std::max(std::abs(c.ux), std::abs(c.uy)) / 12 * 12;
     const Line farLine{static_cast<std::int32_t>(n.x0 - s * c.ux),
                        static_cast<std::int32_t>(n.y0 - s * c.uy),
                        static_cast<std::int32_t>(n.x1 + s * c.ux),
                        static_cast<std::int32_t>(n.y1 + s * c.uy),
                        n.width,
-                       n.dotted};
+                       n.dotted,
+                       n.dot};
     const auto expected = Drawn(854, 520, n);
     EXPECT_EQ(Drawn(854, 520, farLine), expected)
         << farLine.x0 << "," << farLine.y0 << " -> " << farLine.x1 << "," << farLine.y1;
@@ -414,14 +456,17 @@ TEST(LineTo, RepeatedPointIsDrawnAfterOtherDrawing) {
 // only the far end of each once the chain runs. Chains that wander on and
 // off a small bitmap, change colour and jump or move in between must leave
 // what drawing every segment in full leaves, whether the points go to
-// LineTo one by one or to LinesTo in runs.
+// LineTo one by one or to LinesTo in runs: with the curves' pen of width 2
+// in half the trials, and with the widths of other zooms in the rest.
 TEST(LineTo, ChainsOfSegmentsMatchDrawingEachInFull) {
   constexpr int kW = 7, kH = 6;
   std::mt19937 random(2024);
   auto coordinate = [&](int size) {
     return std::uniform_int_distribution<int>(-3, size + 2)(random);
   };
-  for (int trial = 0; trial < 400; ++trial) {
+  constexpr int kOtherWidths[] = {1, 3, 4, 5, 6};
+  for (int trial = 0; trial < 600; ++trial) {
+    const int width = trial % 2 == 0 ? 2 : kOtherWidths[trial / 2 % 5];
     TBitmap single(kW, kH);
     TBitmap runs(kW, kH);
     std::vector<TColor> expected(kW * kH, clWhite);
@@ -429,7 +474,7 @@ TEST(LineTo, ChainsOfSegmentsMatchDrawingEachInFull) {
     TColor color = kInk;
     TPoint pen{coordinate(kW), coordinate(kH)};
     for (TBitmap* b : {&single, &runs}) {
-      b->Canvas().Pen.Width = 2;
+      b->Canvas().Pen.Width = width;
       b->Canvas().Pen.Color = color;
       b->Canvas().MoveTo(pen.X, pen.Y);
     }
@@ -458,7 +503,7 @@ TEST(LineTo, ChainsOfSegmentsMatchDrawingEachInFull) {
         next = {pen.X + std::uniform_int_distribution<int>(-1, 1)(random),
                 pen.Y + std::uniform_int_distribution<int>(-1, 1)(random)};
       }
-      const std::vector<TColor> segment = Reference(kW, kH, {pen.X, pen.Y, next.X, next.Y, 2});
+      const std::vector<TColor> segment = Reference(kW, kH, {pen.X, pen.Y, next.X, next.Y, width});
       for (std::size_t i = 0; i < segment.size(); ++i) {
         if (segment[i] == kInk) expected[i] = color;
       }
@@ -467,9 +512,31 @@ TEST(LineTo, ChainsOfSegmentsMatchDrawingEachInFull) {
       pen = next;
     }
     flush();
-    ASSERT_EQ(Pixels(single), expected) << "trial " << trial;
-    ASSERT_EQ(Pixels(runs), expected) << "trial " << trial;
+    ASSERT_EQ(Pixels(single), expected) << "trial " << trial << " w" << width;
+    ASSERT_EQ(Pixels(runs), expected) << "trial " << trial << " w" << width;
     EXPECT_EQ(runs.Canvas().PenPos(), pen);
+  }
+}
+
+// A segment from one end of the 32-bit range to the other, after one that
+// ended off the bitmap at the first: the two ends differ by 2^32 - 1, which
+// in 32-bit arithmetic is one step back, but the line crosses the bitmap.
+TEST(LineTo, ASegmentAcrossTheWholeRangeIsNoShortStep) {
+  for (const int width : {1, 2, 3, 4}) {
+    for (const bool vertical : {false, true}) {
+      TBitmap b(10, 10);
+      TCanvas& c = b.Canvas();
+      c.Pen.Width = width;
+      c.Pen.Color = kInk;
+      const auto at = [&](std::int32_t along) {
+        return vertical ? TPoint{5, along} : TPoint{along, 5};
+      };
+      const TPoint points[] = {at(kMin + 1), at(kMin), at(kMax)};
+      c.MoveTo(points[0].X, points[0].Y);
+      c.LinesTo(points);
+      const Line across = vertical ? Line{5, kMin, 5, kMax, width} : Line{kMin, 5, kMax, 5, width};
+      EXPECT_EQ(Pixels(b), Reference(10, 10, across)) << "w" << width << (vertical ? " down" : "");
+    }
   }
 }
 

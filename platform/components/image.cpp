@@ -1,6 +1,7 @@
 #include "platform/components/image.h"
 
 #include "platform/components/off_screen_peer.h"
+#include "platform/core/zoom.h"
 
 TImage::TImage(TControl* parent) : TControl(parent, TPeerKind::Image) {}
 
@@ -8,8 +9,22 @@ TImage::TImage(TOffScreen) : TControl(nullptr, std::make_unique<TOffScreenPeer>(
 
 TImage::~TImage() = default;
 
+void TImage::SetZoom(double ratio) {
+  const double z = zoom::InForce(ratio);
+  if (z == zoom_) return;
+  zoom_ = z;
+  if (!bitmap_) return;
+  // The new bitmap replaces the old before the peer is told of it.
+  bitmap_ = std::make_unique<TBitmap>(DeviceWidth(), DeviceHeight());
+  PreparePicture();
+}
+
+int TImage::DeviceWidth() const { return zoom::DevicePixels(Width(), zoom_); }
+
+int TImage::DeviceHeight() const { return zoom::DevicePixels(Height(), zoom_); }
+
 TBitmap& TImage::PreparePicture() {
-  if (!bitmap_) bitmap_ = std::make_unique<TBitmap>(Width(), Height());
+  if (!bitmap_) bitmap_ = std::make_unique<TBitmap>(DeviceWidth(), DeviceHeight());
   pending_ = true;
   Peer().ShowPicture(*bitmap_);
   return *bitmap_;

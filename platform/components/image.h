@@ -9,15 +9,29 @@
 // widget set (a picture drawn to be saved).
 struct TOffScreen {};
 
-// An image control: it shows an off-screen TBitmap at its top-left corner,
-// one to one. The bitmap is created by the first drawing operation with the
-// control's size at that moment and is never resized; where the control is
-// larger, its parent's background shows.
+// An image control: it shows an off-screen TBitmap at its top-left corner.
+// The bitmap is created by the first drawing operation with the control's
+// size at that moment, in device pixels at the image's zoom, and is never
+// resized; where the control is larger, its parent's background shows. At
+// zoom z the control's bounds stay in design pixels and each of them covers
+// z x z of the bitmap's.
 class TImage : public TControl {
  public:
   explicit TImage(TControl* parent = nullptr);
   explicit TImage(TOffScreen);
   ~TImage() override;
+
+  // Device pixels per design pixel: the zoom in force (zoom::InForce) for
+  // the ratio given; 1 until set. A new zoom replaces any bitmap with a
+  // white one of the control's size at that zoom. That one is made at once,
+  // not by the next drawing, because the peer holds on to the bitmap it was
+  // last given to show.
+  void SetZoom(double ratio);
+  double Zoom() const { return zoom_; }
+  // The control's size in device pixels at the zoom: the size of a bitmap
+  // made now.
+  int DeviceWidth() const;
+  int DeviceHeight() const;
 
   // The bitmap, created on first use. The first drawing since the picture
   // was last shown asks the peer to show it once the current event handler
@@ -38,4 +52,5 @@ class TImage : public TControl {
 
   std::unique_ptr<TBitmap> bitmap_;
   bool pending_ = false;
+  double zoom_ = 1;
 };

@@ -13,16 +13,67 @@ namespace {
 [[gnu::noinline]] void DrawLine(TBitmap& bitmap, const TPen& pen, std::int32_t x0, std::int32_t y0,
                                 std::int32_t x1, std::int32_t y1) {
   LineRaster(bitmap.Bits(), bitmap.Width(), bitmap.Height())
-      .Draw(x0, y0, x1, y1, pen.Width, pen.Style == TPenStyle::psDot, TBitmap::ToStored(pen.Color));
+      .Draw(x0, y0, x1, y1, {pen.Width, pen.Style == TPenStyle::psDot, pen.DotLength},
+            TBitmap::ToStored(pen.Color));
 }
+
+// The short ways of drawing a segment, by the pen's width: each draws a
+// segment and returns true, or returns false for the full way. Types of
+// their own, so that each inlines into a loop of its own.
+struct Wide {
+  bool operator()(const LineRaster& raster, TPoint from, TPoint to, std::uint32_t word,
+                  bool stamped) const {
+    return raster.DrawShortWide(from.X, from.Y, to.X, to.Y, word, stamped);
+  }
+};
+template <int kWidth>
+struct Square {
+  bool operator()(const LineRaster& raster, TPoint from, TPoint to, std::uint32_t word,
+                  bool stamped) const {
+    return raster.DrawShortSquare<kWidth>(from.X, from.Y, to.X, to.Y, word, stamped);
+  }
+};
+// Dotted pens and very wide ones.
+struct None {
+  bool operator()(const LineRaster&, TPoint, TPoint, std::uint32_t, bool) const { return false; }
+};
 
 }  // namespace
 
 void TCanvas::LinesTo(std::span<const TPoint> points) {
   // A repaint draws some thousands of curve segments of width 2, nearly all
   // of them 0 or 1 pixel long; those take the short way, with the pen kept
-  // in registers from one to the next.
-  const bool wide = Pen.Width == 2 && Pen.Style == TPenStyle::psSolid;
+  // in registers from one to the next. A zoomed plane's curves have pens of
+  // other widths, each with a short way of its own.
+  if (Pen.Style == TPenStyle::psSolid) {
+    switch (Pen.Width) {
+      case 1:
+        return LinesToShort(points, Square<1>{});
+      case 2:
+        return LinesToShort(points, Wide{});
+      case 3:
+        return LinesToShort(points, Square<3>{});
+      case 4:
+        return LinesToShort(points, Square<4>{});
+      case 5:
+        return LinesToShort(points, Square<5>{});
+      case 6:
+        return LinesToShort(points, Square<6>{});
+      case 7:
+        return LinesToShort(points, Square<7>{});
+      case 8:
+        return LinesToShort(points, Square<8>{});
+      default:
+        break;
+    }
+  }
+  // No short way knows of the stamps such a pen leaves.
+  stampValid_ = false;
+  LinesToShort(points, None{});
+}
+
+template <typename ShortWay>
+void TCanvas::LinesToShort(std::span<const TPoint> points, ShortWay drawShort) {
   const LineRaster raster(bitmap_.Bits(), bitmap_.Width(), bitmap_.Height());
   const std::uint32_t word = TBitmap::ToStored(Pen.Color);
   // One coordinate at a time: reading both at once, just after they were
@@ -34,10 +85,11 @@ void TCanvas::LinesTo(std::span<const TPoint> points) {
   // Whether this pen's stamp is already at the pen position. A curve sampled
   // more finely than its pixels asks again and again for that stamp, which
   // adds nothing.
-  bool stamped = wide && stampValid_ && stampPos_ == pos && stampColor_ == Pen.Color;
+  bool stamped =
+      stampValid_ && stampPos_ == pos && stampColor_ == Pen.Color && stampWidth_ == Pen.Width;
   for (const TPoint& p : points) {
     if (stamped && p == pos) continue;  // only that stamp again
-    if (wide && raster.DrawShortWide(pos.X, pos.Y, p.X, p.Y, word, stamped)) {
+    if (drawShort(raster, pos, p, word, stamped)) {
       stamped = true;
     } else {
       DrawLine(bitmap_, Pen, pos.X, pos.Y, p.X, p.Y);
@@ -49,6 +101,7 @@ void TCanvas::LinesTo(std::span<const TPoint> points) {
   penPos_.Y = pos.Y;
   stampPos_ = pos;
   stampColor_ = Pen.Color;
+  stampWidth_ = Pen.Width;
   stampValid_ = stamped;
 }
 

@@ -16,6 +16,11 @@ struct TPen {
   TColor Color = clBlack;
   TPenStyle Style = TPenStyle::psSolid;
   TPenMode Mode = TPenMode::pmCopy;
+  // A dotted pen stamps every (2 * DotLength)th step of the path: with a pen
+  // DotLength wide, square dots and gaps of DotLength pixels, so that a
+  // zoomed picture keeps the pattern of one-pixel dots. Values below 1
+  // count as 1.
+  int DotLength = 1;
 };
 
 struct TBrush {
@@ -54,13 +59,19 @@ class TCanvas {
   TPoint PenPos() const { return penPos_; }
 
  private:
+  // LinesTo with the short way for the pen, a function of the raster, the
+  // segment's ends, the pen's word and whether the start is stamped.
+  template <typename ShortWay>
+  void LinesToShort(std::span<const TPoint> points, ShortWay drawShort);
+
   TBitmap& bitmap_;
   TPoint penPos_;
-  // The end of the last short segment of width 2 and its colour, while
+  // The end of the last short segment, its colour and its width, while
   // nothing else has drawn since. Only the canvas writes the pixels, so a
   // request for that same stamp again can be skipped, and a segment starting
   // there need only stamp its other end.
   TPoint stampPos_;
   TColor stampColor_ = 0;
+  int stampWidth_ = 0;
   bool stampValid_ = false;
 };

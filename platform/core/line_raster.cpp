@@ -99,13 +99,13 @@ Cursor CursorAt(const Path& p, bool xMajor, std::int64_t i) {
   return {xMajor ? m : q, xMajor ? q : m, r};
 }
 
-// Visits count + 1 path pixels, kStride steps apart, starting at c.
-template <int kStride, typename Visit>
-void Walk(const Stepping& s, Cursor c, std::int64_t count, Visit&& visit) {
+// Visits count + 1 path pixels, stride steps apart, starting at c.
+template <typename Visit>
+void Walk(const Stepping& s, Cursor c, std::int64_t count, std::int64_t stride, Visit&& visit) {
   for (std::int64_t j = 0;; ++j) {
     visit(c.x, c.y);
     if (j == count) break;
-    for (int k = 0; k < kStride; ++k) {
+    for (std::int64_t k = 0; k < stride; ++k) {
       c.x += s.majorX;
       c.y += s.majorY;
       c.r += s.twoA;
@@ -158,17 +158,26 @@ void FillNewPart(const Target& t, const Box& next, const Box& prev) {
 }  // namespace
 
 void LineRaster::Draw(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
-                      int penWidth, bool dotted, std::uint32_t word) const {
-  if (!dotted && penWidth <= 2) {
+                      const RasterPen& pen, std::uint32_t word) const {
+  if (!pen.dotted && pen.width <= 2) {
     // Solid thin lines well inside need no clipping math.
-    const int reach = penWidth <= 1 ? 0 : 1;
+    const int reach = pen.width <= 1 ? 0 : 1;
     if (std::min(x0, x1) >= 0 && std::max(x0, x1) < width_ - reach && std::min(y0, y1) >= 0 &&
         std::max(y0, y1) < height_ - reach) {
       DrawInside(x0, y0, x1, y1, reach, word);
       return;
     }
+  } else if (!pen.dotted) {
+    // Nor do the wider pens of a zoomed plane's curves.
+    const std::int64_t lo = (pen.width - 1) / 2;
+    const std::int64_t hi = pen.width / 2;
+    if (std::min(x0, x1) >= lo && std::max(x0, x1) < width_ - hi && std::min(y0, y1) >= lo &&
+        std::max(y0, y1) < height_ - hi) {
+      DrawInsideSquare(x0, y0, x1, y1, pen.width, word);
+      return;
+    }
   }
-  DrawClipped(x0, y0, x1, y1, penWidth, dotted, word);
+  DrawClipped(x0, y0, x1, y1, pen, word);
 }
 
 void LineRaster::DrawInside(int x0, int y0, int x1, int y1, int reach, std::uint32_t word) const {
@@ -206,13 +215,51 @@ void LineRaster::DrawInside(int x0, int y0, int x1, int y1, int reach, std::uint
   }
 }
 
+void LineRaster::DrawInsideSquare(int x0, int y0, int x1, int y1, int penWidth,
+                                  std::uint32_t word) const {
+  const std::ptrdiff_t row = width_;
+  const std::ptrdiff_t w = penWidth;
+  const std::ptrdiff_t lo = (w - 1) / 2;
+  const int dx = x1 - x0;
+  const int dy = y1 - y0;
+  const int adx = dx < 0 ? -dx : dx;
+  const int ady = dy < 0 ? -dy : dy;
+  const bool xMajor = adx >= ady;
+  const std::int64_t n = xMajor ? adx : ady;
+  const std::int64_t twoN = 2 * n;
+  const std::int64_t twoA = 2 * std::int64_t{xMajor ? ady : adx};
+  const std::ptrdiff_t stepX = dx < 0 ? -1 : 1;
+  const std::ptrdiff_t stepY = dy < 0 ? -row : row;
+  // The column and the row that a step right or left, down or up adds, from
+  // the stamp's top-left corner.
+  const std::ptrdiff_t newColumn = dx < 0 ? 0 : w - 1;
+  const std::ptrdiff_t newRow = dy < 0 ? 0 : (w - 1) * row;
+  std::uint32_t* p = bits_ + (y0 - lo) * row + (x0 - lo);
+  for (std::ptrdiff_t i = 0; i < w; ++i) std::fill(p + i * row, p + i * row + w, word);
+  std::int64_t r = n;
+  for (std::int64_t i = 0; i < n; ++i) {
+    r += twoA;
+    const bool minor = r >= twoN;
+    if (minor) r -= twoN;
+    const bool movesX = xMajor || minor;
+    const bool movesY = !xMajor || minor;
+    if (movesX) p += stepX;
+    if (movesY) p += stepY;
+    if (movesX) {
+      std::uint32_t* q = p + newColumn;
+      for (std::ptrdiff_t k = 0; k < w; ++k) q[k * row] = word;
+    }
+    if (movesY) std::fill(p + newRow, p + newRow + w, word);
+  }
+}
+
 void LineRaster::DrawClipped(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
-                             int penWidth, bool dotted, std::uint32_t word) const {
+                             const RasterPen& pen, std::uint32_t word) const {
   if (width_ <= 0 || height_ <= 0) return;
   // Wider pens are drawn this wide: that still floods the whole buffer from
   // any path pixel on it, and keeps the work of silly widths bounded.
   const std::int64_t widest = 2 * (std::int64_t{width_} + height_);
-  const std::int64_t w = std::clamp<std::int64_t>(penWidth, 1, widest);
+  const std::int64_t w = std::clamp<std::int64_t>(pen.width, 1, widest);
   const std::int64_t lo = (w - 1) / 2;
   const std::int64_t hi = w / 2;
 
@@ -228,11 +275,15 @@ void LineRaster::DrawClipped(std::int32_t x0, std::int32_t y0, std::int32_t x1, 
                   xMajor ? width_ : height_, xMajor ? height_ : width_};
 
   // Steps whose stamp reaches the buffer, and the steps whose stamp lies
-  // wholly inside it, which need no clipping; a dotted pen keeps the even
-  // ones only.
-  const int stride = dotted ? 2 : 1;
-  const auto align = [dotted](Steps s) {
-    return dotted ? Steps{s.first + (s.first & 1), s.last - (s.last & 1)} : s;
+  // wholly inside it, which need no clipping; a dotted pen keeps the
+  // multiples of its stride only.
+  const bool dotted = pen.dotted;
+  const std::int64_t stride = dotted ? 2 * std::max<std::int64_t>(pen.dotLength, 1) : 1;
+  const auto align = [stride](Steps s) {
+    // Rounds first up and last down to multiples of the stride (first is
+    // never negative; last may be, for an empty range).
+    const auto below = [stride](std::int64_t i) { return i - ((i % stride) + stride) % stride; };
+    return Steps{below(s.first + stride - 1), below(s.last)};
   };
   const Steps reaching = align(StepsInside(path, -hi, -lo));
   if (reaching.first > reaching.last) return;
@@ -244,12 +295,7 @@ void LineRaster::DrawClipped(std::int32_t x0, std::int32_t y0, std::int32_t x1, 
   const auto walk = [&](Steps s, auto&& visit) {
     if (s.first > s.last) return;
     const Cursor start = CursorAt(path, xMajor, s.first);
-    const std::int64_t count = (s.last - s.first) / stride;
-    if (dotted) {
-      Walk<2>(stepping, start, count, visit);
-    } else {
-      Walk<1>(stepping, start, count, visit);
-    }
+    Walk(stepping, start, (s.last - s.first) / stride, stride, visit);
   };
 
   // The ends, where stamps may be cut by the edges: each stamp fills only
@@ -289,7 +335,7 @@ void LineRaster::DrawClipped(std::int32_t x0, std::int32_t y0, std::int32_t x1, 
     for (std::int64_t j = 0;; ++j) {
       stamp(p);
       if (j == count) break;
-      for (int k = 0; k < stride; ++k) {
+      for (std::int64_t k = 0; k < stride; ++k) {
         p += major;
         r += stepping.twoA;
         if (r >= stepping.twoN) {
