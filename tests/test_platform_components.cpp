@@ -771,16 +771,18 @@ TEST(Image, ANewZoomReplacesTheBitmapWithAWhiteOneAndResizingDoesNot) {
   Headless().ShowPictures();
 
   const int shown = peer.PicturesShown;
-  image.SetZoom(2);  // the control's size now, in device pixels
+  // The size the first bitmap was made at, not the control's since, in
+  // device pixels: a window the user enlarged does not enlarge the plot.
+  image.SetZoom(2);
   ASSERT_TRUE(image.HasPicture());
   EXPECT_EQ(peer.Picture, &image.Picture());
   Headless().ShowPictures();
   EXPECT_EQ(peer.PicturesShown, shown + 1);
   const TBitmap& bitmap = image.Picture();
-  EXPECT_EQ(bitmap.Width(), 100);
-  EXPECT_EQ(bitmap.Height(), 70);
+  EXPECT_EQ(bitmap.Width(), 80);
+  EXPECT_EQ(bitmap.Height(), 60);
   EXPECT_EQ(bitmap.Pixel(0, 0), clWhite);
-  EXPECT_EQ(bitmap.Pixel(99, 69), clWhite);
+  EXPECT_EQ(bitmap.Pixel(79, 59), clWhite);
 }
 
 TEST(SlicedWork, RunsSliceBySliceThenFinishesOnceAndIsFreedWhenItEnds) {

@@ -130,8 +130,8 @@ TEST_F(Export, RightClickOnThePlaneOpensTheMenuWhereThePointerIs) {
   ASSERT_NE(menu, nullptr);
   QStringList texts;
   for (const QAction* action : menu->actions()) texts << action->text();
-  EXPECT_EQ(texts,
-            QStringList({"画像をコピー(&C)", "画像を保存(&S)...", "アニメーションを保存(&A)..."}));
+  EXPECT_EQ(texts, QStringList({"画像をコピー(&C)", "画像を保存(&S)...",
+                                "アニメーションを保存(&A)...", "全画面表示(&F)"}));
   EXPECT_EQ(menu, &QtMenuOf(*form->PopupMenuPlane));
   EXPECT_EQ(menu->pos(), QtWidgetOf(*plane).mapToGlobal(QPoint(120, 80)));
   QTest::keyClick(menu, Qt::Key_Escape);

@@ -31,6 +31,8 @@ void TFormZahyou::CreatePlane() {
   ShowStartTexts();
   // Only where files can be saved from the program.
   MenuSaveAnimation->SetVisible(TApplication::Capabilities().SaveFiles);
+  MenuFullScreen->SetVisible(TApplication::Capabilities().FullScreen);
+  MenuFullScreen->SetChecked(false);
 }
 
 void TFormZahyou::ButtonCloseClick(TComponent* /*Sender*/) { Close(); }

@@ -43,8 +43,15 @@ class TFormZahyou : public TForm {
   TMenuItem* MenuCopyPicture = nullptr;
   TMenuItem* MenuSavePicture = nullptr;
   TMenuItem* MenuSaveAnimation = nullptr;
+  TMenuItem* MenuFullScreen = nullptr;
 
   void FormCreate(TComponent* Sender);
+  // The screen's pixels per design pixel changed: the plane is drawn again
+  // at the new zoom (form_zahyou_zoom.cpp).
+  void FormZoom(TComponent* Sender);
+  // The presenter's view: the form fills the screen, or no longer does.
+  void FormFullScreen(TComponent* Sender);
+  void MenuFullScreenClick(TComponent* Sender);
   void ButtonCloseClick(TComponent* Sender);
   void ButtonJikkouClick(TComponent* Sender);
   void EditAFDblClick(TComponent* Sender);
@@ -87,6 +94,12 @@ class TFormZahyou : public TForm {
 
   TZahyoukei2* Plane = nullptr;
   std::optional<TGraphState> drawnGraph_;  // what the last complete picture shows
-  OneBasedArray<bool, 3> repaintHidden_;   // the hidden curves of the last repaint
+  // What the last repaint drew from (complete or not), to draw it again at
+  // a new zoom; none before the first.
+  struct TRepaint {
+    OneBasedArray<double, 3> Coef;
+    OneBasedArray<bool, 3> Hidden;
+  };
+  std::optional<TRepaint> lastRepaint_;
   bool pictureComplete_ = true;
 };

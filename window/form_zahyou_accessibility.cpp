@@ -22,7 +22,8 @@ std::string LayoutName(const TControl& control) {
 void TFormZahyou::NamePanels() {
   for (TPanel* panel : {PanelFX, PanelGX, PanelHX}) {
     const bool hidden = Plane->Hidden[panel->Tag];
-    const bool waiting = hidden != repaintHidden_[panel->Tag];
+    // Before the first repaint, a curve hidden waits for it to be left out.
+    const bool waiting = hidden != (lastRepaint_ && lastRepaint_->Hidden[panel->Tag]);
     std::string name = LayoutName(*panel);
     if (waiting) {
       name += hidden ? "（次の描画から非表示）" : "（次の描画から表示）";

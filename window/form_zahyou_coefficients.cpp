@@ -36,7 +36,7 @@ void TFormZahyou::ButtonJikkouClick(TComponent* /*Sender*/) {
 
 void TFormZahyou::RedrawPlane() {
   pictureComplete_ = false;
-  repaintHidden_ = Plane->Hidden;
+  lastRepaint_ = TRepaint{Plane->Coef, Plane->Hidden};
   NamePanels();  // a toggle that waited for this repaint is now shown
   Plane->Redraw();
   pictureComplete_ = true;

@@ -44,6 +44,8 @@ TFormDescription Layout() {
       .Color = clBtnFace,
       .Font = {"ＭＳ Ｐゴシック", -12, false, clBlack},
       .OnCreate = Handler(&TFormZahyou::FormCreate),
+      .OnZoom = Handler(&TFormZahyou::FormZoom),
+      .OnFullScreen = Handler(&TFormZahyou::FormFullScreen),
       .Controls =
           {
               {.Name = "PanelMain",
@@ -237,6 +239,14 @@ TFormDescription Layout() {
                .Parent = "PopupMenuPlane",
                .Caption = "アニメーションを保存(&A)...",
                .OnClick = Handler(&TFormZahyou::MenuSaveAnimationClick)},
+              // The presenter's view, for a projector at the front of the
+              // room; F11 too.
+              {.Name = "MenuFullScreen",
+               .Kind = K::MenuItem,
+               .Field = Field(&TFormZahyou::MenuFullScreen),
+               .Parent = "PopupMenuPlane",
+               .Caption = "全画面表示(&F)",
+               .OnClick = Handler(&TFormZahyou::MenuFullScreenClick)},
           },
   };
 }

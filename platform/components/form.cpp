@@ -2,6 +2,7 @@
 
 #include "platform/components/application.h"
 #include "platform/components/button.h"
+#include "platform/core/zoom.h"
 
 TForm::TForm() : TControl(nullptr, TPeerKind::Form) {}
 
@@ -50,5 +51,38 @@ TButton* FindDefault(const TControl& control) {
 }  // namespace
 
 TButton* TForm::DefaultButton() const { return FindDefault(*this); }
+
+void TForm::SetFullScreen(bool on) {
+  if (on != fullScreen_ && TApplication::Capabilities().FullScreen) Peer().SetFullScreen(on);
+}
+
+bool TForm::HandlePeerEvent(const TPeerEvent& event) {
+  switch (event.Kind) {
+    case TPeerEventKind::ZoomChanged: {
+      const double zoom = zoom::InForce(event.Ratio);
+      if (zoom == zoom_) return true;
+      zoom_ = zoom;
+      DispatchEvent(OnZoom, this);
+      return true;
+    }
+    case TPeerEventKind::FullScreenChanged:
+      if ((event.X != 0) == fullScreen_) return true;
+      fullScreen_ = event.X != 0;
+      DispatchEvent(OnFullScreen, this);
+      return true;
+    case TPeerEventKind::KeyDown:
+      if (event.Key == TKey::F11) {
+        SetFullScreen(!fullScreen_);
+        return TApplication::Capabilities().FullScreen;
+      }
+      if (event.Key == TKey::Escape && fullScreen_) {
+        SetFullScreen(false);
+        return true;
+      }
+      return TControl::HandlePeerEvent(event);
+    default:
+      return TControl::HandlePeerEvent(event);
+  }
+}
 
 void TForm::DoCreate() { DispatchEvent(OnCreate, this); }

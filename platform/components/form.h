@@ -37,6 +37,23 @@ class TForm : public TControl {
   // The button that Enter in an edit presses (the first one set Default).
   TButton* DefaultButton() const;
 
+  // Device pixels per design pixel: the screen's pixel ratio times any zoom
+  // of the window the platform applies; 1 until the platform says. The
+  // form's bounds and its controls' stay in design pixels.
+  double Zoom() const { return zoom_; }
+  // Runs after the zoom has changed.
+  TNotifyEvent OnZoom;
+
+  // Whether the form fills the screen (a presenter's view), and asking for
+  // it or back. F11 asks for the other, and Escape leaves it, while the
+  // platform can (TCapabilities::FullScreen).
+  bool FullScreen() const { return fullScreen_; }
+  void SetFullScreen(bool on);
+  // Runs after the form has entered or left full screen, however asked.
+  TNotifyEvent OnFullScreen;
+
+  bool HandlePeerEvent(const TPeerEvent& event) override;
+
   TNotifyEvent OnCreate;
   // Runs OnCreate; the derived form calls it once its controls exist.
   void DoCreate();
@@ -44,4 +61,6 @@ class TForm : public TControl {
  private:
   std::string caption_;
   std::vector<TControl*> tabOrder_;
+  double zoom_ = 1;
+  bool fullScreen_ = false;
 };

@@ -208,6 +208,8 @@ void BuildForm(TForm& form, const TFormDescription& description) {
   form.SetFont(description.Font);
   Builder builder(form);
   form.OnCreate = builder.Bound(description.OnCreate);
+  form.OnZoom = builder.Bound(description.OnZoom);
+  form.OnFullScreen = builder.Bound(description.OnFullScreen);
   for (const TControlDescription& control : description.Controls) builder.Add(control);
 
   form.SetTabOrder(builder.TabChain());

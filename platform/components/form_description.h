@@ -83,5 +83,7 @@ struct TFormDescription {
   TColor Color = clBtnFace;
   TFont Font{};
   THandler OnCreate = nullptr;
+  THandler OnZoom = nullptr;        // the device pixels per design pixel changed
+  THandler OnFullScreen = nullptr;  // the form entered or left full screen
   std::vector<TControlDescription> Controls{};
 };

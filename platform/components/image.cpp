@@ -19,12 +19,22 @@ void TImage::SetZoom(double ratio) {
   PreparePicture();
 }
 
-int TImage::DeviceWidth() const { return zoom::DevicePixels(Width(), zoom_); }
+int TImage::DeviceWidth() const {
+  return zoom::DevicePixels(bitmap_ ? designWidth_ : Width(), zoom_);
+}
 
-int TImage::DeviceHeight() const { return zoom::DevicePixels(Height(), zoom_); }
+int TImage::DeviceHeight() const {
+  return zoom::DevicePixels(bitmap_ ? designHeight_ : Height(), zoom_);
+}
 
 TBitmap& TImage::PreparePicture() {
-  if (!bitmap_) bitmap_ = std::make_unique<TBitmap>(DeviceWidth(), DeviceHeight());
+  if (!bitmap_) {
+    // The size the bitmap keeps, at every zoom, however the control is
+    // resized later.
+    designWidth_ = Width();
+    designHeight_ = Height();
+    bitmap_ = std::make_unique<TBitmap>(DeviceWidth(), DeviceHeight());
+  }
   pending_ = true;
   Peer().ShowPicture(*bitmap_);
   return *bitmap_;

@@ -28,8 +28,8 @@ class TImage : public TControl {
   // last given to show.
   void SetZoom(double ratio);
   double Zoom() const { return zoom_; }
-  // The control's size in device pixels at the zoom: the size of a bitmap
-  // made now.
+  // The bitmap's size in device pixels at the zoom: the control's size when
+  // the first bitmap was made (or now, before it), times the zoom.
   int DeviceWidth() const;
   int DeviceHeight() const;
 
@@ -53,4 +53,6 @@ class TImage : public TControl {
   std::unique_ptr<TBitmap> bitmap_;
   bool pending_ = false;
   double zoom_ = 1;
+  int designWidth_ = 0;  // the control's size when the bitmap was first made
+  int designHeight_ = 0;
 };

@@ -27,6 +27,11 @@ void TMenuItem::SetVisible(bool visible) {
   peer_->SetVisible(visible);
 }
 
+void TMenuItem::SetChecked(std::optional<bool> checked) {
+  checked_ = checked;
+  peer_->SetChecked(checked);
+}
+
 void TMenuItem::Click() {
   if (enabled_ && visible_) DispatchEvent(OnClick, this);
 }

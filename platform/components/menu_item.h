@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/components/component.h"
@@ -25,6 +26,9 @@ class TMenuItem : public TComponent {
   // A hidden item is not shown, and the keys pass over it.
   bool Visible() const { return visible_; }
   void SetVisible(bool visible);
+  // A check mark beside the caption; none (the start): no switch.
+  std::optional<bool> Checked() const { return checked_; }
+  void SetChecked(std::optional<bool> checked);
 
   TNotifyEvent OnClick;
   // Chooses the item, as the user does; nothing while it is disabled or
@@ -36,4 +40,5 @@ class TMenuItem : public TComponent {
   std::string caption_;
   bool enabled_ = true;
   bool visible_ = true;
+  std::optional<bool> checked_;
 };

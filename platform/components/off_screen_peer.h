@@ -28,4 +28,5 @@ class TOffScreenPeer final : public TControlPeer {
   void ShowPicture(const TBitmap& /*bitmap*/) override {}
   void Show() override {}
   void Close() override {}
+  void SetFullScreen(bool /*on*/) override {}
 };

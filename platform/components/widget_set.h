@@ -29,21 +29,25 @@ enum class TPeerKind { Form, Panel, Button, Edit, Label, Image };
 
 // Raw input and native happenings a peer passes up to its component.
 enum class TPeerEventKind {
-  MouseDown,     // a mouse button went down; Count 2: the second press of a double-click
-  MouseUp,       // it came up; OnSelf: over the control itself
-  DoubleClick,   // the native double-click, after the control's own handling of it
-  Activate,      // the native control's own activation (a button's click by mouse or key)
-  Press,         // a panel's access key, or assistive technology's press action
-  ContextMenu,   // a request for a context menu at X, Y
-  Resized,       // the platform gave the control a new size, X x Y (a window the user resized)
-  PictureShown,  // the image's bitmap is on the screen as it is now
-  KeyDown        // a key the components answer went down while the control had the focus
+  MouseDown,         // a mouse button went down; Count 2: the second press of a double-click
+  MouseUp,           // it came up; OnSelf: over the control itself
+  DoubleClick,       // the native double-click, after the control's own handling of it
+  Activate,          // the native control's own activation (a button's click by mouse or key)
+  Press,             // a panel's access key, or assistive technology's press action
+  ContextMenu,       // a request for a context menu at X, Y
+  Resized,           // the platform gave the control a new size, X x Y (a window the user resized)
+  PictureShown,      // the image's bitmap is on the screen as it is now
+  KeyDown,           // a key the components answer went down while the control had the focus
+  ZoomChanged,       // a form's: Ratio device pixels now show one design pixel
+  FullScreenChanged  // a form's: it fills the screen now (X 1) or no longer (X 0)
 };
 
 // The keys a control may answer; the peer passes no others up.
 enum class TKey {
   Enter,  // Return or the keypad's Enter
-  Menu    // the context menu key, or Shift+F10
+  Menu,   // the context menu key, or Shift+F10
+  F11,    // full screen on or off
+  Escape
 };
 
 enum class TMouseButton { Left, Right, Middle };
@@ -57,6 +61,7 @@ struct TPeerEvent {
   bool OnSelf = true;      // on the control's own surface, not on a child of it
   TKey Key = TKey::Enter;  // KeyDown's key
   bool Ctrl = false;       // KeyDown: Ctrl was held
+  double Ratio = 1;        // ZoomChanged's, as the platform reports it
 };
 
 // A caption whose access key is marked with '&' (see SplitAccessKey).
@@ -115,6 +120,10 @@ class TControlPeer {
   // A form's: shows it (centred the first time), or closes it.
   virtual void Show() = 0;
   virtual void Close() = 0;
+  // A form's: fills the screen with it, its controls zoomed as far as they
+  // fit and centred, or puts it back where and as large as it was. The
+  // peer passes FullScreenChanged up once the platform has done it.
+  virtual void SetFullScreen(bool on) = 0;
 };
 
 // The native side of a timer: it calls TTimer::Fire every period ms while
@@ -135,6 +144,8 @@ class TMenuItemPeer {
   virtual void SetCaption(const TCaptionParts& caption, char accessKey) = 0;
   virtual void SetEnabled(bool enabled) = 0;
   virtual void SetVisible(bool visible) = 0;
+  // A check mark beside the caption; none: the item is no switch.
+  virtual void SetChecked(std::optional<bool> checked) = 0;
 };
 
 class TMenuPeer {
@@ -174,6 +185,8 @@ struct TCapabilities {
   // Save dialogs that name a file the program writes itself, and progress
   // dialogs for long work: saving the animation.
   bool SaveFiles = false;
+  // A form can fill the screen (the page: where the browser lets it).
+  bool FullScreen = false;
 };
 
 class TWidgetSet {

@@ -37,6 +37,7 @@ class HeadlessMenuItem final : public TMenuItemPeer {
   void SetCaption(const TCaptionParts& /*caption*/, char /*accessKey*/) override {}
   void SetEnabled(bool /*enabled*/) override {}
   void SetVisible(bool /*visible*/) override {}
+  void SetChecked(std::optional<bool> /*checked*/) override {}
 };
 
 class HeadlessMenu final : public TMenuPeer {
@@ -71,6 +72,12 @@ void THeadlessPeer::SetVisible(bool visible) {
 
 void THeadlessPeer::SetFocus() {
   if (Enabled && Visible) Headless().FocusedPeer = this;
+}
+
+void THeadlessPeer::SetFullScreen(bool on) {
+  // At once, as a platform that has done it tells.
+  FullScreen = on;
+  Control.HandlePeerEvent({.Kind = TPeerEventKind::FullScreenChanged, .X = on ? 1 : 0});
 }
 
 bool THeadlessPeer::Focused() const { return Headless().FocusedPeer == this; }

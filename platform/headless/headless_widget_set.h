@@ -46,6 +46,7 @@ class THeadlessPeer final : public TControlPeer {
   void ShowPicture(const TBitmap& bitmap) override;
   void Show() override { Visible = Shown = true; }
   void Close() override { Visible = false; }
+  void SetFullScreen(bool on) override;
 
   TControl& Control;
   const TPeerKind Kind;
@@ -58,6 +59,7 @@ class THeadlessPeer final : public TControlPeer {
   bool Enabled = true;
   bool Visible = true;
   bool Shown = false;
+  bool FullScreen = false;
   std::string AccessibleName;
   std::string AccessibleDescription;
   int DescriptionChanges = 0;  // what a screen reader would have been told
@@ -71,7 +73,7 @@ class THeadlessPeer final : public TControlPeer {
 
 class THeadlessWidgetSet final : public TWidgetSet {
  public:
-  TCapabilities Capabilities() const override { return {.SaveFiles = true}; }
+  TCapabilities Capabilities() const override { return {.SaveFiles = true, .FullScreen = true}; }
   std::unique_ptr<TControlPeer> CreatePeer(TControl& control, TPeerKind kind,
                                            TControlPeer* parent) override;
   std::unique_ptr<TTimerPeer> CreateTimer(TTimer& timer) override;

@@ -10,40 +10,164 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QShortcutEvent>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <QWindow>
+#include <algorithm>
+#include <functional>
 
+#include "platform/components/image.h"
 #include "platform/qt/qt_image.h"
 #include "platform/qt/qt_panel.h"
 #include "platform/qt/qt_peer.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_widget_set.h"
+#include "platform/qt/qt_zoom.h"
 
 namespace {
 
-// A top-level window whose client area is the widget itself.
-class FormWidget final : public TPeerWidget<QWidget> {
+// The form's client area: the whole window, or in the presenter's view the
+// form at its zoom in the middle of the screen. The controls are inside it.
+class FormClient final : public TPeerWidget<QWidget> {
  public:
-  explicit FormWidget(TControl& control) : TPeerWidget<QWidget>(control, nullptr, Qt::Window) {}
+  FormClient(TControl& control, QWidget* window) : TPeerWidget<QWidget>(control, window) {}
 
  protected:
   // The form lays its aligned controls out again at its new size.
   void resizeEvent(QResizeEvent* event) override {
     QWidget::resizeEvent(event);
-    PassUp({.Kind = TPeerEventKind::Resized, .X = width(), .Y = height()});
+    PassUp({.Kind = TPeerEventKind::Resized,
+            .X = qt_zoom::Unscaled(width()),
+            .Y = qt_zoom::Unscaled(height())});
   }
+};
+
+// A top-level window: its client area, the keys of the window's zoom and of
+// the presenter's view, and its pixel ratio told to the form.
+class FormWidget final : public TPeerWidget<QWidget> {
+ public:
+  explicit FormWidget(TControl& control)
+      : TPeerWidget<QWidget>(control, nullptr, Qt::Window), client_(new FormClient(control, this)) {
+    for (const QKeySequence& keys :
+         {QKeySequence(QKeySequence::ZoomIn), QKeySequence("Ctrl+="), QKeySequence("Ctrl++")})
+      AddShortcut(keys, [this] { StepZoom(+1); });
+    AddShortcut(QKeySequence(QKeySequence::ZoomOut), [this] { StepZoom(-1); });
+    AddShortcut(QKeySequence("Ctrl+0"), [this] { StepZoom(0); });
+  }
+
+  QWidget& Client() const { return *client_; }
+
+  // The presenter's view: the window fills the screen and the form zooms
+  // as far as it fits, in the middle; leaving it puts back the window's
+  // place and zoom.
+  void SetFullScreen(bool on) {
+    if (on == isFullScreen()) return;
+    if (on) {
+      normalZoom_ = qt_zoom::Factor();
+      normalGeometry_ = geometry();
+      fullDesign_ =
+          QSize(qt_zoom::Unscaled(client_->width()), qt_zoom::Unscaled(client_->height()));
+      showFullScreen();
+    } else {
+      fullDesign_ = QSize();
+      qt_zoom::SetFactor(normalZoom_);
+      showNormal();
+      setGeometry(normalGeometry_);
+    }
+    PassUp({.Kind = TPeerEventKind::FullScreenChanged, .X = on ? 1 : 0});
+    TellZoom();
+  }
+
+  // The pixels per design pixel now: the screen's ratio times the zoom.
+  void TellZoom() {
+    PassUp({.Kind = TPeerEventKind::ZoomChanged, .Ratio = devicePixelRatioF() * qt_zoom::Factor()});
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QWidget::resizeEvent(event);
+    PlaceClient();
+  }
+
+  void showEvent(QShowEvent* event) override {
+    QWidget::showEvent(event);
+    if (windowHandle() != nullptr && !screenWatched_) {
+      screenWatched_ = true;
+      connect(windowHandle(), &QWindow::screenChanged, this, [this] { TellZoom(); });
+    }
+    TellZoom();
+  }
+
+  void changeEvent(QEvent* event) override {
+    QWidget::changeEvent(event);
+    // The window manager (or Escape in it) may leave full screen itself.
+    if (event->type() == QEvent::WindowStateChange && !isFullScreen() && fullDesign_.isValid())
+      SetFullScreen(false);
+  }
+
+ private:
+  void AddShortcut(const QKeySequence& keys, std::function<void()> run) {
+    auto* shortcut = new QShortcut(keys, this);  // a child: freed with the window
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, this, std::move(run));
+  }
+
+  // +1 or -1 steps the zoom, 0 returns to the design size; the window grows
+  // or shrinks with its form. Not in the presenter's view, which has its own.
+  void StepZoom(int direction) {
+    if (isFullScreen()) return;
+    const double factor = direction == 0 ? 1 : qt_zoom::Factor() + direction * qt_zoom::kStep;
+    const QSize design(qt_zoom::Unscaled(client_->width()), qt_zoom::Unscaled(client_->height()));
+    qt_zoom::SetFactor(factor);
+    resize(qt_zoom::Scaled(design.width()), qt_zoom::Scaled(design.height()));
+    TellZoom();
+  }
+
+  void PlaceClient() {
+    if (!fullDesign_.isValid() || !isFullScreen()) {
+      client_->setGeometry(rect());
+      return;
+    }
+    // As large as fits, whole design pixels kept square, in the middle.
+    const double fit =
+        std::min(double(width()) / fullDesign_.width(), double(height()) / fullDesign_.height());
+    qt_zoom::SetFactor(fit);
+    const QSize size(qt_zoom::Scaled(fullDesign_.width()), qt_zoom::Scaled(fullDesign_.height()));
+    client_->setGeometry(
+        QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size));
+    TellZoom();
+  }
+
+  FormClient* client_;  // a child: freed with the window
+  double normalZoom_ = 1;
+  QRect normalGeometry_;
+  QSize fullDesign_;  // the form's design size while in full screen
+  bool screenWatched_ = false;
 };
 
 class FormPeer final : public TQtControlPeer {
  public:
   explicit FormPeer(TControl& control) : TQtControlPeer(std::make_unique<FormWidget>(control)) {}
 
+  QWidget& ChildParent() const override { return Window().Client(); }
+
   // A window keeps its place: only its client size is the form's.
-  void SetBounds(int /*left*/, int /*top*/, int width, int height) override {
-    Widget().resize(width, height);
+  void SetBounds(int left, int top, int width, int height) override {
+    design_ = {left, top, width, height};
+    if (!Window().isFullScreen()) Window().resize(qt_zoom::Scaled(width), qt_zoom::Scaled(height));
   }
-  void SetText(const std::string& text) override { Widget().setWindowTitle(ToQString(text)); }
+  void Rescale() override {}  // the window's size follows its zoom itself
+  void SetColor(std::optional<TColor> color) override {
+    TQtControlPeer::SetColor(color);
+    // The presenter's view shows the form's colour around it.
+    Window().Client().setPalette(Window().palette());
+  }
+  void SetText(const std::string& text) override {
+    Widget().setWindowTitle(ToQString(text));
+    Window().Client().setAccessibleName(ToQString(text));
+  }
   void Show() override {
     if (!placed_) {
       placed_ = true;
@@ -52,8 +176,12 @@ class FormPeer final : public TQtControlPeer {
     }
     Widget().show();
   }
+  void SetFullScreen(bool on) override { Window().SetFullScreen(on); }
 
  private:
+  FormWidget& Window() const { return static_cast<FormWidget&>(Widget()); }
+
+  TDesignBounds design_;
   bool placed_ = false;  // centred on the screen once
 };
 
@@ -156,8 +284,13 @@ class ImageWidget final : public TPeerWidget<QWidget> {
   // Called once per frame, at its first drawing call: the repaint is
   // merely scheduled.
   void ShowPicture(const TBitmap& bitmap) {
-    if (!Wraps(bitmap)) {
+    // The bitmap is at the image's zoom; Qt's logical pixels are at the
+    // window's. Where the two differ only by the screen's ratio, every
+    // pixel of the bitmap is one of the screen.
+    const double ratio = static_cast<const TImage&>(Control()).Zoom() / qt_zoom::Factor();
+    if (!Wraps(bitmap) || view_.devicePixelRatio() != ratio) {
       view_ = ImageOf(bitmap);
+      view_.setDevicePixelRatio(ratio);
       UpdateOpaque();
     }
     update();
@@ -204,7 +337,8 @@ class ImageWidget final : public TPeerWidget<QWidget> {
     // While the bitmap covers the whole control, Qt need not paint the
     // parent beneath it first: a full-plane fill on every frame. Otherwise
     // the parent's background shows around it.
-    const bool covered = !view_.isNull() && view_.width() >= width() && view_.height() >= height();
+    const bool covered = !view_.isNull() && view_.deviceIndependentSize().width() >= width() &&
+                         view_.deviceIndependentSize().height() >= height();
     setAttribute(Qt::WA_OpaquePaintEvent, covered);
   }
 
@@ -225,7 +359,7 @@ class ImagePeer final : public TQtControlPeer {
 
 std::unique_ptr<TControlPeer> TQtWidgetSet::CreatePeer(TControl& control, TPeerKind kind,
                                                        TControlPeer* parent) {
-  QWidget* inside = parent ? &static_cast<TQtControlPeer*>(parent)->Widget() : nullptr;
+  QWidget* inside = parent ? &static_cast<TQtControlPeer*>(parent)->ChildParent() : nullptr;
   switch (kind) {
     case TPeerKind::Form:
       return std::make_unique<FormPeer>(control);

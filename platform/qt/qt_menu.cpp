@@ -28,6 +28,10 @@ class MenuItemPeer final : public TMenuItemPeer {
   }
   void SetEnabled(bool enabled) override { action_->setEnabled(enabled); }
   void SetVisible(bool visible) override { action_->setVisible(visible); }
+  void SetChecked(std::optional<bool> checked) override {
+    action_->setCheckable(checked.has_value());
+    action_->setChecked(checked.value_or(false));
+  }
 
  private:
   // Freed before the menu: the menu frees its items' peers first.

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QShortcut>
 #include <QTextLayout>
+#include <algorithm>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "platform/components/panel.h"
 #include "platform/qt/qt_color.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/qt_zoom.h"
 
 namespace {
 
@@ -302,13 +304,14 @@ bool TPanelWidget::Pressable() const {
 
 void TPanelWidget::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
-  const QRect r = rect();
-  painter.setPen(ToQColor(kBevelLight));
-  painter.drawLine(r.topLeft(), r.topRight());
-  painter.drawLine(r.topLeft(), r.bottomLeft());
-  painter.setPen(ToQColor(kBevelShadow));
-  painter.drawLine(r.bottomLeft(), r.bottomRight());
-  painter.drawLine(r.topRight(), r.bottomRight());
+  // One design pixel wide, at the window's zoom.
+  const int w = std::max(1, qt_zoom::Scaled(1));
+  const int width = this->width();
+  const int height = this->height();
+  painter.fillRect(0, 0, width, w, ToQColor(kBevelLight));
+  painter.fillRect(0, 0, w, height, ToQColor(kBevelLight));
+  painter.fillRect(0, height - w, width, w, ToQColor(kBevelShadow));
+  painter.fillRect(width - w, 0, w, height, ToQColor(kBevelShadow));
 
   painter.setPen(palette().color(QPalette::WindowText));
   DrawCaption(painter);

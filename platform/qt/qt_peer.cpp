@@ -5,16 +5,30 @@
 #include "platform/qt/qt_color.h"
 #include "platform/qt/qt_font.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/qt_zoom.h"
 
 TQtControlPeer::TQtControlPeer(std::unique_ptr<QWidget> widget, QPalette::ColorRole textRole)
-    : widget_(std::move(widget)), textRole_(textRole) {}
+    : widget_(std::move(widget)), textRole_(textRole) {
+  qt_zoom::Register(*this);
+}
 
-TQtControlPeer::~TQtControlPeer() = default;
+TQtControlPeer::~TQtControlPeer() { qt_zoom::Unregister(*this); }
+
+void TQtControlPeer::Rescale() {
+  SetBounds(bounds_.Left, bounds_.Top, bounds_.Width, bounds_.Height);
+  if (font_) SetFont(*font_);
+}
 
 void TQtControlPeer::SetName(const std::string& name) { widget_->setObjectName(ToQString(name)); }
 
 void TQtControlPeer::SetBounds(int left, int top, int width, int height) {
-  widget_->setGeometry(left, top, std::max(0, width), std::max(0, height));
+  bounds_ = {left, top, width, height};
+  // Each edge rounded on its own, so neighbours stay neighbours.
+  const int right = qt_zoom::Scaled(left + std::max(0, width));
+  const int bottom = qt_zoom::Scaled(top + std::max(0, height));
+  const int x = qt_zoom::Scaled(left);
+  const int y = qt_zoom::Scaled(top);
+  widget_->setGeometry(x, y, right - x, bottom - y);
 }
 
 void TQtControlPeer::SetColor(std::optional<TColor> color) {
@@ -25,7 +39,10 @@ void TQtControlPeer::SetColor(std::optional<TColor> color) {
   widget_->setAutoFillBackground(true);
 }
 
-void TQtControlPeer::SetFont(const TFont& font) { widget_->setFont(ToQFont(font)); }
+void TQtControlPeer::SetFont(const TFont& font) {
+  font_ = font;
+  widget_->setFont(qt_zoom::ScaledFont(font));
+}
 
 void TQtControlPeer::SetFontColor(TColor color) {
   QPalette palette = widget_->palette();

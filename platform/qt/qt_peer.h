@@ -40,6 +40,10 @@ inline std::optional<TKey> KeyOf(const QKeyEvent& event) {
     case Qt::Key_F10:
       if (event.modifiers() & Qt::ShiftModifier) return TKey::Menu;
       return std::nullopt;
+    case Qt::Key_F11:
+      return TKey::F11;
+    case Qt::Key_Escape:
+      return TKey::Escape;
     default:
       return std::nullopt;
   }
@@ -103,6 +107,10 @@ class TQtControlPeer : public TControlPeer {
   ~TQtControlPeer() override;
 
   QWidget& Widget() const { return *widget_; }
+  // Where the widgets of the controls inside go: a form's client area.
+  virtual QWidget& ChildParent() const { return *widget_; }
+  // Lays the widget out again at the window's zoom (qt_zoom).
+  virtual void Rescale();
 
   void SetName(const std::string& name) override;
   void SetBounds(int left, int top, int width, int height) override;
@@ -130,10 +138,20 @@ class TQtControlPeer : public TControlPeer {
   void ShowPicture(const TBitmap& /*bitmap*/) override {}
   void Show() override;
   void Close() override;
+  void SetFullScreen(bool /*on*/) override {}
+
+ protected:
+  // The bounds and font in design pixels, as the component gave them.
+  struct TDesignBounds {
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+  };
+  const TDesignBounds& DesignBounds() const { return bounds_; }
 
  private:
   std::unique_ptr<QWidget> widget_;
   QPalette::ColorRole textRole_;
+  TDesignBounds bounds_;
+  std::optional<TFont> font_;
 };
 
 // The text as a Qt caption with the access key marked for Qt's mnemonics:

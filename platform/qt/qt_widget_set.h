@@ -22,7 +22,7 @@ class TQtWidgetSet final : public TWidgetSet {
   TQtWidgetSet();
   ~TQtWidgetSet() override;
 
-  TCapabilities Capabilities() const override { return {.SaveFiles = true}; }
+  TCapabilities Capabilities() const override { return {.SaveFiles = true, .FullScreen = true}; }
   std::unique_ptr<TControlPeer> CreatePeer(TControl& control, TPeerKind kind,
                                            TControlPeer* parent) override;
   std::unique_ptr<TTimerPeer> CreateTimer(TTimer& timer) override;

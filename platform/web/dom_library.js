@@ -46,7 +46,7 @@ mergeInto(LibraryManager.library, {
     },
     shownMenuItems: function(menu) {
       return Array.prototype.filter.call(menu.children, function(item) {
-        return item.getAttribute('role') === 'menuitem' && !item.hidden;
+        return /^menuitem/.test(item.getAttribute('role')) && !item.hidden;
       });
     },
     chooseMenuItem: function(item) {
@@ -379,7 +379,7 @@ mergeInto(LibraryManager.library, {
     var menu = ZW.elements[handle];
     ZW.listenForMenus();
     function itemOf(target) {
-      var item = target.closest && target.closest('[role="menuitem"]');
+      var item = target.closest && target.closest('[role^="menuitem"]');
       return item && menu.contains(item) ? item : null;
     }
     menu.addEventListener('keydown', function(e) {

@@ -378,6 +378,8 @@ void TWebControlPeer::Close() {
   }
 }
 
+void TWebControlPeer::SetFullScreen(bool /*on*/) {}
+
 void TWebControlPeer::Style(const char* property, const std::string& value) const {
   zw_set_style(element_, property, value.c_str());
 }

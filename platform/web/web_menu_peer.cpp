@@ -63,6 +63,15 @@ class TWebMenuItemPeer final : public TMenuItemPeer {
     }
   }
 
+  void SetChecked(std::optional<bool> checked) override {
+    zw_set_attribute(element_, "role", checked ? "menuitemcheckbox" : "menuitem");
+    if (checked) {
+      zw_set_attribute(element_, "aria-checked", *checked ? "true" : "false");
+    } else {
+      zw_remove_attribute(element_, "aria-checked");
+    }
+  }
+
   TMenuItem& Item() const { return item_; }
 
  private:

@@ -43,6 +43,7 @@ class TWebControlPeer final : public TControlPeer {
   void ShowPicture(const TBitmap& bitmap) override;
   void Show() override;
   void Close() override;
+  void SetFullScreen(bool on) override;
 
   TControl& Control() const { return control_; }
   int Element() const { return element_; }

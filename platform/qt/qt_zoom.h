@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QFont>
+
+#include "platform/core/font.h"
+
+class TQtControlPeer;
+
+// The window's own zoom, on top of what Qt does for the screen's pixel
+// ratio: Ctrl++, Ctrl+- and Ctrl+0 step it, the presenter's view sets it to
+// fill the screen. The components' bounds and fonts are in design pixels;
+// times this factor they are Qt's logical pixels.
+namespace qt_zoom {
+
+inline constexpr double kStep = 0.25;
+inline constexpr double kMin = 0.5;
+inline constexpr double kMax = 4;
+
+double Factor();
+// A design length in logical pixels at the factor, rounded.
+int Scaled(int designLength);
+// A logical length back in design pixels.
+int Unscaled(int logicalLength);
+// The font at the factor: its pixel height scaled.
+QFont ScaledFont(const TFont& font);
+
+// Sets the factor and lays every peer out again at it.
+void SetFactor(double factor);
+
+// The peers laid out again when the factor changes.
+void Register(TQtControlPeer& peer);
+void Unregister(TQtControlPeer& peer);
+
+}  // namespace qt_zoom
