@@ -276,18 +276,22 @@ TEST(LineTo, ClippedLinesMatchTheSlowReference) {
   }
 }
 
-// Lines wholly on the bitmap, as a zoomed plane's curves are, in pens of
-// every width up to past those that take a short way.
+// Lines wholly on the bitmap, as a zoomed plane's curves and grid are, in
+// pens of every width up to past those that take a short way: sloped, and
+// along either axis, solid and dotted with dots as long as the pen is wide.
 TEST(LineTo, WideLinesInsideMatchTheSlowReference) {
   constexpr int kW = 41, kH = 33;
   std::mt19937 rng(31);
   std::uniform_int_distribution<int> x(9, kW - 10);
   std::uniform_int_distribution<int> y(9, kH - 10);
   for (int width = 1; width <= 18; ++width) {
-    for (int t = 0; t < 40; ++t) {
-      const Line l{x(rng), y(rng), x(rng), y(rng), width};
+    for (int t = 0; t < 60; ++t) {
+      Line l{x(rng), y(rng), x(rng), y(rng), width, t % 2 == 1, width};
+      if (t % 3 == 1) l.y1 = l.y0;
+      if (t % 3 == 2) l.x1 = l.x0;
       ASSERT_EQ(Drawn(kW, kH, l), Reference(kW, kH, l))
-          << l.x0 << "," << l.y0 << " -> " << l.x1 << "," << l.y1 << " w" << l.width;
+          << l.x0 << "," << l.y0 << " -> " << l.x1 << "," << l.y1 << " w" << l.width
+          << (l.dotted ? " dotted" : "");
     }
   }
 }

@@ -322,10 +322,18 @@ void LineRaster::DrawClipped(std::int32_t x0, std::int32_t y0, std::int32_t x1, 
   const std::int64_t count = (whole.last - whole.first) / stride;
   const Cursor start = CursorAt(path, xMajor, whole.first);
   std::uint32_t* p = bits_ + (start.y - lo) * row + (start.x - lo);
-  if (w == 1 && path.a == 0) {
-    // Grid lines and axes: a plain run.
+  if (path.a == 0) {
+    // Grid lines and axes: a plain run of stamps, one pixel wide at zoom 1.
     const std::ptrdiff_t step = (xMajor ? sx : sy * row) * stride;
-    for (std::int64_t j = 0; j <= count; ++j, p += step) *p = word;
+    if (w == 1) {
+      for (std::int64_t j = 0; j <= count; ++j, p += step) *p = word;
+    } else if (w == 2) {
+      for (std::int64_t j = 0; j <= count; ++j, p += step) p[0] = p[1] = p[row] = p[row + 1] = word;
+    } else {
+      for (std::int64_t j = 0; j <= count; ++j, p += step) {
+        for (std::int64_t i = 0; i < w; ++i) std::fill(p + i * row, p + i * row + w, word);
+      }
+    }
     return;
   }
   const std::ptrdiff_t major = xMajor ? sx : sy * row;
