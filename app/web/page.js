@@ -1,62 +1,10 @@
-// The page around the module: fits the window into small viewports, reports
-// a module that cannot start, and registers the service worker that keeps the
-// page usable offline.
+// The page around the module: reports a module that cannot start, and
+// registers the service worker that keeps the page usable offline. The
+// module fits its window to the viewport itself (zoom_library.js).
 (function () {
   'use strict';
 
-  // The window's size at the design scale, for as long as it has no layout.
-  var DESIGN_WIDTH = 854;
-  var DESIGN_HEIGHT = 602;
-
   var root = document.documentElement;
-  var observedForm = null;
-  var resizeObserver = typeof ResizeObserver === 'function'
-    ? new ResizeObserver(function () { layout(); })
-    : null;
-
-  // Scales #FormZahyou down uniformly when the viewport is narrower or lower
-  // than the window; never up. The module may call this after it has built
-  // or resized the window.
-  function layout() {
-    var form = document.getElementById('FormZahyou');
-    if (form !== observedForm) {
-      if (resizeObserver) {
-        if (observedForm) resizeObserver.unobserve(observedForm);
-        if (form) resizeObserver.observe(form);
-      }
-      observedForm = form;
-    }
-    if (!form) {
-      unscale();
-      return;
-    }
-    // offsetWidth/Height are the layout size, unaffected by the transform.
-    var width = form.offsetWidth || DESIGN_WIDTH;
-    var height = form.offsetHeight || DESIGN_HEIGHT;
-    // Once more if the viewport changed with the new scale (a scrollbar that
-    // something else on the page showed or hid).
-    for (var pass = 0; pass < 2; ++pass) {
-      var viewportWidth = root.clientWidth;
-      var viewportHeight = root.clientHeight;
-      var scale = Math.min(1, viewportWidth / width, viewportHeight / height);
-      if (!(scale > 0) || scale >= 1) {
-        unscale();
-      } else {
-        root.style.setProperty('--zahyou-scale', String(scale));
-        root.style.setProperty('--zahyou-screen-width', Math.floor(width * scale) + 'px');
-        root.style.setProperty('--zahyou-screen-height', Math.floor(height * scale) + 'px');
-        root.classList.add('scaled');
-      }
-      if (root.clientWidth === viewportWidth && root.clientHeight === viewportHeight) break;
-    }
-  }
-
-  function unscale() {
-    root.classList.remove('scaled');
-    root.style.removeProperty('--zahyou-scale');
-    root.style.removeProperty('--zahyou-screen-width');
-    root.style.removeProperty('--zahyou-screen-height');
-  }
 
   // Without a window there is nothing to use, so say why in its place.
   function showProblem(text) {
@@ -93,18 +41,7 @@
 
   function start() {
     if (typeof WebAssembly !== 'object') showProblem(OLD_BROWSER);
-    var screen = document.getElementById('Screen');
-    if (screen && typeof MutationObserver === 'function') {
-      // Children only: the window's own updates (every animation tick) need
-      // no new layout, and its size changes reach the ResizeObserver.
-      new MutationObserver(function () { layout(); })
-        .observe(screen, { childList: true });
-    }
-    layout();
   }
-
-  window.zahyouLayout = layout;
-  window.addEventListener('resize', layout);
 
   if (document.readyState === 'loading') {
     document.addEventListener('DOMContentLoaded', start);

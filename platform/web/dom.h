@@ -42,6 +42,19 @@ void zw_listen(int element);
 // to zw_key (keyboard_library.js); where that says the control took it, the
 // browser does nothing of its own with it.
 void zw_listen_keys(int element);
+// Fits the form, width x height design pixels, to the viewport both ways
+// (zoom_library.js): at once, and in the next frame after any change of the
+// viewport or of the screen's density, calls zw_zoom(form, CSS pixels per
+// design pixel, device pixels per CSS pixel) when either changed, then puts
+// the window's corner on a whole device pixel.
+void zw_listen_zoom(int form, int width, int height);
+// The Fullscreen API (full_screen_library.js): whether the browser has it;
+// asking the page's element into full screen (on) or out; and delivering
+// its changes to zw_full_screen_changed(form, on), F11 anywhere on the page
+// and Escape to zw_key as the form's.
+int zw_full_screen_enabled();
+void zw_set_full_screen(int on);
+void zw_listen_full_screen(int form);
 // Whether the element has the focus.
 int zw_has_focus(int element);
 // Makes caption, inside panel, the panel's switch for assistive

@@ -7,6 +7,11 @@
 mergeInto(LibraryManager.library, {
   $ZW: {
     elements: [null],  // handle -> element; 0 is no element
+    fit: 1,  // CSS pixels per design pixel (zoom_library.js)
+    // Where the last context menu was asked, in the window's CSS pixels
+    // and in the design pixels the components got, so that the menu opens
+    // exactly at the pointer however large a design pixel is.
+    menuPoint: null,
     reportOpen: false,
     lastTap: {time: -Infinity, x: 0, y: 0, count: 0},
     // Counts taps as the desktop counts clicks: a second tap soon after and
@@ -340,9 +345,8 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  // The point crosses in the element's own CSS pixels: the window may be
-  // scaled down (page.js), so the distance from its corner as shown is
-  // divided by the scale, the shown width over the laid-out one.
+  // The point crosses in the element's design pixels: the window is shown
+  // at ZW.fit CSS pixels each (zoom_library.js).
   zw_listen_context_menu__deps: ['$ZW'],
   zw_listen_context_menu: function(handle) {
     var element = ZW.elements[handle];
@@ -360,13 +364,18 @@ mergeInto(LibraryManager.library, {
         return;
       }
       var rect = element.getBoundingClientRect();
-      var width = element.offsetWidth;
-      var height = element.offsetHeight;
-      var x = rect.width > 0 ? (e.clientX - rect.left) * width / rect.width : 0;
-      var y = rect.height > 0 ? (e.clientY - rect.top) * height / rect.height : 0;
+      var width = Math.round(rect.width / ZW.fit);
+      var height = Math.round(rect.height / ZW.fit);
+      var x = (e.clientX - rect.left) / ZW.fit;
+      var y = (e.clientY - rect.top) / ZW.fit;
       // The menu key has no pointer: its point may lie off the element.
       x = Math.floor(Math.min(Math.max(x, 0), Math.max(width - 1, 0)));
       y = Math.floor(Math.min(Math.max(y, 0), Math.max(height - 1, 0)));
+      var form = element.closest('.zw-form');
+      var box = form ? form.getBoundingClientRect() : rect;
+      ZW.menuPoint = {x: e.clientX - box.left, y: e.clientY - box.top,
+                      designX: x + (rect.left - box.left) / ZW.fit,
+                      designY: y + (rect.top - box.top) / ZW.fit};
       if (_zw_context_menu(handle, x, y)) e.preventDefault();
     });
   },
@@ -470,10 +479,20 @@ mergeInto(LibraryManager.library, {
   },
 
   // As a desktop menu: where there is no room right of or below the point,
-  // it opens to the left or above; never outside its parent's box.
+  // it opens to the left or above; never outside its parent's box. The
+  // point comes in design pixels; the pointer's own, where it asked.
   zw_popup_menu__deps: ['$ZW'],
   zw_popup_menu: function(handle, x, y) {
     var menu = ZW.elements[handle];
+    var point = ZW.menuPoint;
+    ZW.menuPoint = null;
+    if (point && Math.abs(point.designX - x) < 1 && Math.abs(point.designY - y) < 1) {
+      x = point.x;
+      y = point.y;
+    } else {
+      x *= ZW.fit;
+      y *= ZW.fit;
+    }
     // Opened again elsewhere: the focus still goes back where it first was.
     var back = ZW.menu ? ZW.menuReturn : document.activeElement;
     ZW.closeMenu(false);
@@ -485,8 +504,8 @@ mergeInto(LibraryManager.library, {
     if (y + height > box.clientHeight && y - height >= 0) y -= height;
     x = Math.max(0, Math.min(x, box.clientWidth - width));
     y = Math.max(0, Math.min(y, box.clientHeight - height));
-    menu.style.left = x + 'px';
-    menu.style.top = y + 'px';
+    menu.style.left = Math.round(x) + 'px';
+    menu.style.top = Math.round(y) + 'px';
     ZW.menu = menu;
     ZW.menuReturn = back;
     var items = ZW.shownMenuItems(menu);
@@ -732,6 +751,5 @@ mergeInto(LibraryManager.library, {
 
   zw_set_ready: function() {
     document.documentElement.dataset.ready = '1';
-    if (typeof window.zahyouLayout === 'function') window.zahyouLayout();
   },
 });

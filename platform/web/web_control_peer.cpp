@@ -13,6 +13,7 @@
 #include "platform/components/form.h"
 #include "platform/web/dom.h"
 #include "platform/web/web_peers.h"
+#include "platform/web/web_scale.h"
 
 namespace {
 
@@ -26,11 +27,11 @@ constexpr int kPressAction = 5;  // assistive technology's press of a switch
 // What zw_key's kind says was pressed (see zw_listen_keys).
 constexpr int kEnterKey = 1;
 constexpr int kMenuKey = 2;
+constexpr int kF11Key = 3;
+constexpr int kEscapeKey = 4;
 
 constexpr const char* kEndedMessage =
     "プログラムを終了しました。もう一度使うときは、ページを再読み込みしてください。";
-
-std::string Pixels(int value) { return std::to_string(value) + "px"; }
 
 // The page ships the IPA fonts cut down to what it shows; the licence wants
 // a changed font to carry a name of its own, so the page's faces are named
@@ -117,10 +118,24 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zw_event(int element, int kind, int detail,
 
 extern "C" EMSCRIPTEN_KEEPALIVE int zw_key(int element, int kind, int ctrl) {
   TWebControlPeer* peer = PeerOf(element);
-  if (peer == nullptr || (kind != kEnterKey && kind != kMenuKey)) return 0;
-  const TPeerEvent event{.Kind = TPeerEventKind::KeyDown,
-                         .Key = kind == kEnterKey ? TKey::Enter : TKey::Menu,
-                         .Ctrl = ctrl != 0};
+  if (peer == nullptr) return 0;
+  TKey key = TKey::Enter;
+  switch (kind) {
+    case kEnterKey:
+      break;
+    case kMenuKey:
+      key = TKey::Menu;
+      break;
+    case kF11Key:
+      key = TKey::F11;
+      break;
+    case kEscapeKey:
+      key = TKey::Escape;
+      break;
+    default:
+      return 0;
+  }
+  const TPeerEvent event{.Kind = TPeerEventKind::KeyDown, .Key = key, .Ctrl = ctrl != 0};
   return peer->Control().HandlePeerEvent(event) ? 1 : 0;
 }
 
@@ -222,12 +237,56 @@ void TWebControlPeer::SetName(const std::string& name) {
 void TWebControlPeer::SetBounds(int left, int top, int width, int height) {
   left_ = left;
   top_ = top;
-  Style("left", Pixels(left));
-  Style("top", Pixels(top));
-  // The canvas shows its bitmap one to one, whatever the control's bounds
-  // since; the parent's background shows around it.
-  Style("width", Pixels(picture_ ? picture_->Width() : width));
-  Style("height", Pixels(picture_ ? picture_->Height() : height));
+  width_ = width;
+  height_ = height;
+  ApplyBounds();
+}
+
+int TWebControlPeer::WindowLeft() const {
+  int left = 0;
+  for (const TWebControlPeer* peer = this; peer->parent_ != nullptr; peer = peer->parent_)
+    left += peer->left_;
+  return left;
+}
+
+int TWebControlPeer::WindowTop() const {
+  int top = 0;
+  for (const TWebControlPeer* peer = this; peer->parent_ != nullptr; peer = peer->parent_)
+    top += peer->top_;
+  return top;
+}
+
+void TWebControlPeer::ApplyBounds() {
+  const int left = WindowLeft();
+  const int top = WindowTop();
+  if (parent_ == nullptr) {
+    // The page places the window; the sheet scales what it draws of each
+    // control (borders, bevels, paddings) by these.
+    const TWebScale& scale = WebScale();
+    Style("--zw-fit", std::to_string(scale.Fit));
+    Style("--zw-line", CssDevicePixels(std::max(1, static_cast<int>(scale.Zoom()))));
+  } else {
+    Style("left", CssSpan(parent_->WindowLeft(), left));
+    Style("top", CssSpan(parent_->WindowTop(), top));
+  }
+  if (picture_ != nullptr) {
+    // The canvas shows its bitmap one to one, whatever the control's bounds
+    // since; the parent's background shows around it.
+    Style("width", CssDevicePixels(picture_->Width()));
+    Style("height", CssDevicePixels(picture_->Height()));
+  } else {
+    Style("width", CssSpan(left, left + width_));
+    Style("height", CssSpan(top, top + height_));
+  }
+}
+
+void TWebControlPeer::ApplyFont() {
+  if (fontHeight_ != 0) Style("font-size", CssScaled(fontHeight_));
+}
+
+void TWebControlPeer::Rescale() {
+  ApplyBounds();
+  ApplyFont();
 }
 
 void TWebControlPeer::SetText(const std::string& text) {
@@ -278,7 +337,8 @@ void TWebControlPeer::SetFont(const TFont& font) {
   Style("font-family", "'" + WebFamilyFor(FontFamilyFor(font.Name)) + "'");
   // A positive height would include the internal leading; no layout uses
   // one, so both signs are read as the character height.
-  if (font.Height != 0) Style("font-size", Pixels(std::abs(font.Height)));
+  fontHeight_ = std::abs(font.Height);
+  ApplyFont();
   Style("font-weight", font.Bold ? "bold" : "normal");
 }
 
@@ -357,8 +417,8 @@ void TWebControlPeer::ShowPicture(const TBitmap& bitmap) {
 void TWebControlPeer::PutPicture() {
   pending_ = false;
   if (picture_ == nullptr) return;
-  Style("width", Pixels(picture_->Width()));
-  Style("height", Pixels(picture_->Height()));
+  Style("width", CssDevicePixels(picture_->Width()));
+  Style("height", CssDevicePixels(picture_->Height()));
   zw_put_image(element_, picture_->Bits(), picture_->Width(), picture_->Height());
 }
 
@@ -378,10 +438,15 @@ void TWebControlPeer::Close() {
   }
 }
 
-void TWebControlPeer::SetFullScreen(bool /*on*/) {}
-
 void TWebControlPeer::Style(const char* property, const std::string& value) const {
   zw_set_style(element_, property, value.c_str());
+}
+
+TWebControlPeer* WebPeerOf(int element) { return PeerOf(element); }
+
+void RescaleWebPeers() {
+  for (TWebControlPeer* peer : ByElement())
+    if (peer != nullptr) peer->Rescale();
 }
 
 void ShowPendingPictures() {

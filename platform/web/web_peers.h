@@ -10,8 +10,10 @@ class TControl;
 class TTimer;
 
 // The page's side of one visual control: one element, placed absolutely in
-// its parent's element at its bounds in CSS pixels. The page's events find
-// the peer by its element's handle and pass their input to its control.
+// its parent's element. Bounds and fonts come in design pixels and are shown
+// at the page's scale (WebScale): every edge on a whole device pixel. The
+// page's events find the peer by its element's handle and pass their input
+// to its control.
 class TWebControlPeer final : public TControlPeer {
  public:
   // The element of the kind, inside parent's; without a parent, at the
@@ -53,11 +55,18 @@ class TWebControlPeer final : public TControlPeer {
   // The outermost peer around this one (itself at the top): its window.
   TWebControlPeer& Window();
 
-  // Hands the bitmap to the canvas, one CSS pixel per pixel.
+  // Hands the bitmap to the canvas, one device pixel per pixel.
   void PutPicture();
+  // Places and sizes the element again at the page's scale now.
+  void Rescale();
 
  private:
   void Style(const char* property, const std::string& value) const;
+  // The left and top edges in the window's design pixels.
+  int WindowLeft() const;
+  int WindowTop() const;
+  void ApplyBounds();
+  void ApplyFont();
 
   TControl& control_;
   const TPeerKind kind_;
@@ -67,6 +76,9 @@ class TWebControlPeer final : public TControlPeer {
   int liveElement_ = 0;     // an image's: announces a new description
   int left_ = 0;
   int top_ = 0;
+  int width_ = 0;
+  int height_ = 0;
+  int fontHeight_ = 0;  // the layout's, in design pixels; 0: the sheet's
   const TBitmap* picture_ = nullptr;  // an image's, once it has one
   bool pending_ = false;              // the picture waits to be shown
   bool listensForContextMenu_ = false;
@@ -77,6 +89,15 @@ class TWebControlPeer final : public TControlPeer {
 // Shows every picture drawn since the last call, and tells each image that
 // it is on the screen.
 void ShowPendingPictures();
+
+// The peer of an element handle; nullptr for none or a freed one.
+TWebControlPeer* WebPeerOf(int element);
+// Places every control's element again at the page's scale now.
+void RescaleWebPeers();
+// Fits the window of that design size to the page from now on, at once
+// and on every change of the viewport or the screen's density, and passes
+// the browser's full screen up to it.
+void ListenForScale(TWebControlPeer& form, int width, int height);
 
 std::unique_ptr<TTimerPeer> MakeWebTimer(TTimer& timer);
 // A menu inside the element of owner's window.

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/components/application.h"
+#include "platform/components/form.h"
 #include "platform/core/errors.h"
 #include "platform/core/file_write_error.h"
 #include "platform/web/dom.h"
@@ -97,8 +98,16 @@ std::unique_ptr<TMenuPeer> TWebWidgetSet::CreateMenu(TControlPeer* owner) {
   return MakeWebMenu(owner);
 }
 
-int TWebWidgetSet::Run(TForm& /*mainForm*/) {
+TCapabilities TWebWidgetSet::Capabilities() const {
+  return {.SaveFiles = true, .FullScreen = zw_full_screen_enabled() != 0};
+}
+
+int TWebWidgetSet::Run(TForm& mainForm) {
   zw_mark("zahyou: window built");
+  // At the page's scale before anything is shown: the plane's first picture
+  // on the screen is drawn at the zoom it is shown at.
+  if (auto* form = dynamic_cast<TWebControlPeer*>(&mainForm.Peer()))
+    ListenForScale(*form, mainForm.Width(), mainForm.Height());
   ShowPendingPictures();
   zw_listen_access_keys();
   zw_mark("zahyou: picture shown");

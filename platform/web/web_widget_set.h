@@ -18,7 +18,8 @@
 // (TWebProgressDialogs).
 class TWebWidgetSet final : public TWidgetSet {
  public:
-  TCapabilities Capabilities() const override { return {.SaveFiles = true}; }
+  // Full screen where the browser has the Fullscreen API.
+  TCapabilities Capabilities() const override;
   std::unique_ptr<TControlPeer> CreatePeer(TControl& control, TPeerKind kind,
                                            TControlPeer* parent) override;
   std::unique_ptr<TTimerPeer> CreateTimer(TTimer& timer) override;

@@ -2,11 +2,14 @@
 // with: right after start, or after Execute with the coefficients given as
 // text. Writes the plane's pixels as R, G, B bytes, row by row, to the
 // output file, and to standard output one line per edit's text, the plane's
-// description for screen readers, then one line per error report.
-//   window_picture <output.rgb>                 the start
-//   window_picture <a> <b> <c> <output.rgb>     after Execute
+// description for screen readers, then one line per error report. With
+// --zoom, the window's screen shows that many device pixels per design
+// pixel from the start, as the page's at that zoom.
+//   window_picture [--zoom <z>] <output.rgb>                 the start
+//   window_picture [--zoom <z>] <a> <b> <c> <output.rgb>     after Execute
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -16,8 +19,15 @@
 #include "window/form_zahyou.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2 && argc != 5) {
-    std::fprintf(stderr, "usage: window_picture [<a> <b> <c>] <output.rgb>\n");
+  double zoom = 1;
+  if (argc >= 3 && std::strcmp(argv[1], "--zoom") == 0) {
+    zoom = std::strtod(argv[2], nullptr);
+    argv[2] = argv[0];
+    argc -= 2;
+    argv += 2;
+  }
+  if ((argc != 2 && argc != 5) || !(zoom > 0)) {
+    std::fprintf(stderr, "usage: window_picture [--zoom <z>] [<a> <b> <c>] <output.rgb>\n");
     return 2;
   }
   setenv("QT_QPA_PLATFORM", "offscreen", /*overwrite=*/0);
@@ -26,6 +36,9 @@ int main(int argc, char** argv) {
   std::vector<std::string> reports;
   application.SetErrorHook([&](const std::string& message) { reports.push_back(message); });
   auto& form = application.CreateForm<TFormZahyou>();
+  // What a platform's peer says when the screen's pixels per design pixel
+  // change: the window draws its plane again at the zoom.
+  if (zoom != 1) form.HandlePeerEvent({.Kind = TPeerEventKind::ZoomChanged, .Ratio = zoom});
   if (argc == 5) {
     form.EditAF->SetText(argv[1]);
     form.EditBF->SetText(argv[2]);
