@@ -1,0 +1,79 @@
+// The window fitted to the viewport both ways, as an app fills its window,
+// at the screen's own pixels (see dom.h, zw_listen_zoom). A resize, the
+// browser's zoom, a turned tablet or another screen's density are taken
+// once per frame, however many events they send.
+
+mergeInto(LibraryManager.library, {
+  $ZWZoom__deps: ['$ZW'],
+  $ZWZoom: {
+    form: 0,
+    width: 0,   // the form's design size
+    height: 0,
+    ratio: 0,   // the device pixels per CSS pixel last told
+    fit: 0,     // the CSS pixels per design pixel last told
+    frame: 0,   // the frame asked for, if any
+    resolution: null,  // the media query that sees the ratio change
+    schedule: function() {
+      if (!ZWZoom.frame) ZWZoom.frame = requestAnimationFrame(ZWZoom.apply);
+    },
+    // The ratio a query can watch: a change of screen or of the browser's
+    // zoom fires no resize event in every browser.
+    watchResolution: function(ratio) {
+      if (ZWZoom.resolution && ZWZoom.resolution.ratio === ratio) return;
+      if (ZWZoom.resolution) {
+        ZWZoom.resolution.query.removeEventListener('change', ZWZoom.schedule);
+      }
+      var query = matchMedia('(resolution: ' + ratio + 'dppx)');
+      query.addEventListener('change', ZWZoom.schedule);
+      ZWZoom.resolution = {ratio: ratio, query: query};
+    },
+    apply: function() {
+      ZWZoom.frame = 0;
+      var root = document.documentElement;
+      var ratio = window.devicePixelRatio > 0 ? window.devicePixelRatio : 1;
+      var fit = Math.min(root.clientWidth / ZWZoom.width, root.clientHeight / ZWZoom.height);
+      // The zoom the form takes (it keeps to a quarter up to four); the
+      // window is shown at it, a little smaller than the viewport if it had
+      // to be, so that its plane is never resampled.
+      var zoom = fit * ratio;
+      zoom = zoom > 0 && isFinite(zoom) ? Math.min(4, Math.max(0.25, zoom)) : 1;
+      fit = zoom / ratio;
+      ZWZoom.watchResolution(ratio);
+      if (fit !== ZWZoom.fit || ratio !== ZWZoom.ratio) {
+        ZWZoom.fit = ZW.fit = fit;
+        ZWZoom.ratio = ratio;
+        if (typeof performance === 'object' && performance.mark) performance.mark('zahyou: zoom');
+        _zw_zoom(ZWZoom.form, fit, ratio);
+      }
+      ZWZoom.snap(ratio);
+    },
+    // The window's corner on a whole device pixel, so that the plane's
+    // pixels are the screen's. The screen box is moved, not the form: it
+    // clips the form.
+    snap: function(ratio) {
+      var screen = document.getElementById('Screen');
+      if (!screen) return;
+      var now = parseFloat(screen.style.left) || 0;
+      var nowTop = parseFloat(screen.style.top) || 0;
+      var rect = screen.getBoundingClientRect();
+      var left = rect.left - now;
+      var top = rect.top - nowTop;
+      // Rounded down: the window stays inside the viewport.
+      screen.style.left = (Math.floor(left * ratio + 1e-3) / ratio - left) + 'px';
+      screen.style.top = (Math.floor(top * ratio + 1e-3) / ratio - top) + 'px';
+    },
+  },
+
+  zw_listen_zoom__deps: ['$ZWZoom'],
+  zw_listen_zoom: function(form, width, height) {
+    ZWZoom.form = form;
+    ZWZoom.width = width;
+    ZWZoom.height = height;
+    window.addEventListener('resize', ZWZoom.schedule);
+    if (window.visualViewport) window.visualViewport.addEventListener('resize', ZWZoom.schedule);
+    // A turned tablet: some browsers tell the new viewport only after this.
+    window.addEventListener('orientationchange', ZWZoom.schedule);
+    // The first fit at once, before anything is shown.
+    ZWZoom.apply();
+  },
+});
