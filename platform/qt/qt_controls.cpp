@@ -34,14 +34,22 @@ class FormClient final : public TPeerWidget<QWidget> {
  public:
   FormClient(TControl& control, QWidget* window) : TPeerWidget<QWidget>(control, window) {}
 
+  // The form's size in design pixels. A size the zoom made from it keeps
+  // it: rounding back and forth would drift by a pixel at each step.
+  QSize Design() const { return design_; }
+  void SetDesign(QSize design) { design_ = design; }
+
  protected:
   // The form lays its aligned controls out again at its new size.
   void resizeEvent(QResizeEvent* event) override {
     QWidget::resizeEvent(event);
-    PassUp({.Kind = TPeerEventKind::Resized,
-            .X = qt_zoom::Unscaled(width()),
-            .Y = qt_zoom::Unscaled(height())});
+    const QSize zoomed(qt_zoom::Scaled(design_.width()), qt_zoom::Scaled(design_.height()));
+    if (size() != zoomed) design_ = QSize(qt_zoom::Unscaled(width()), qt_zoom::Unscaled(height()));
+    PassUp({.Kind = TPeerEventKind::Resized, .X = design_.width(), .Y = design_.height()});
   }
+
+ private:
+  QSize design_;
 };
 
 // A top-level window: its client area, the keys of the window's zoom and of
@@ -50,14 +58,20 @@ class FormWidget final : public TPeerWidget<QWidget> {
  public:
   explicit FormWidget(TControl& control)
       : TPeerWidget<QWidget>(control, nullptr, Qt::Window), client_(new FormClient(control, this)) {
-    for (const QKeySequence& keys :
-         {QKeySequence(QKeySequence::ZoomIn), QKeySequence("Ctrl+="), QKeySequence("Ctrl++")})
+    // Ctrl+= too: + without Shift on many keyboards.
+    for (const QKeySequence& keys : {QKeySequence(QKeySequence::ZoomIn), QKeySequence("Ctrl+=")})
       AddShortcut(keys, [this] { StepZoom(+1); });
     AddShortcut(QKeySequence(QKeySequence::ZoomOut), [this] { StepZoom(-1); });
     AddShortcut(QKeySequence("Ctrl+0"), [this] { StepZoom(0); });
   }
 
-  QWidget& Client() const { return *client_; }
+  FormClient& Client() const { return *client_; }
+
+  // The client area's size in design pixels, at the window's zoom.
+  void ResizeClient(QSize design) {
+    client_->SetDesign(design);
+    if (!isFullScreen()) resize(qt_zoom::Scaled(design.width()), qt_zoom::Scaled(design.height()));
+  }
 
   // The presenter's view: the window fills the screen and the form zooms
   // as far as it fits, in the middle; leaving it puts back the window's
@@ -66,15 +80,12 @@ class FormWidget final : public TPeerWidget<QWidget> {
     if (on == isFullScreen()) return;
     if (on) {
       normalZoom_ = qt_zoom::Factor();
-      normalGeometry_ = geometry();
-      fullDesign_ =
-          QSize(qt_zoom::Unscaled(client_->width()), qt_zoom::Unscaled(client_->height()));
+      fullDesign_ = client_->Design();
       showFullScreen();
     } else {
       fullDesign_ = QSize();
       qt_zoom::SetFactor(normalZoom_);
-      showNormal();
-      setGeometry(normalGeometry_);
+      showNormal();  // back where it was, at the size it had
     }
     PassUp({.Kind = TPeerEventKind::FullScreenChanged, .X = on ? 1 : 0});
     TellZoom();
@@ -119,9 +130,8 @@ class FormWidget final : public TPeerWidget<QWidget> {
   void StepZoom(int direction) {
     if (isFullScreen()) return;
     const double factor = direction == 0 ? 1 : qt_zoom::Factor() + direction * qt_zoom::kStep;
-    const QSize design(qt_zoom::Unscaled(client_->width()), qt_zoom::Unscaled(client_->height()));
-    qt_zoom::SetFactor(factor);
-    resize(qt_zoom::Scaled(design.width()), qt_zoom::Scaled(design.height()));
+    qt_zoom::SetFactor(std::max(factor, qt_zoom::kMinStep));
+    ResizeClient(client_->Design());
     TellZoom();
   }
 
@@ -142,7 +152,6 @@ class FormWidget final : public TPeerWidget<QWidget> {
 
   FormClient* client_;  // a child: freed with the window
   double normalZoom_ = 1;
-  QRect normalGeometry_;
   QSize fullDesign_;  // the form's design size while in full screen
   bool screenWatched_ = false;
 };
@@ -154,9 +163,8 @@ class FormPeer final : public TQtControlPeer {
   QWidget& ChildParent() const override { return Window().Client(); }
 
   // A window keeps its place: only its client size is the form's.
-  void SetBounds(int left, int top, int width, int height) override {
-    design_ = {left, top, width, height};
-    if (!Window().isFullScreen()) Window().resize(qt_zoom::Scaled(width), qt_zoom::Scaled(height));
+  void SetBounds(int /*left*/, int /*top*/, int width, int height) override {
+    Window().ResizeClient(QSize(width, height));
   }
   void Rescale() override {}  // the window's size follows its zoom itself
   void SetColor(std::optional<TColor> color) override {
@@ -181,7 +189,6 @@ class FormPeer final : public TQtControlPeer {
  private:
   FormWidget& Window() const { return static_cast<FormWidget&>(Widget()); }
 
-  TDesignBounds design_;
   bool placed_ = false;  // centred on the screen once
 };
 

@@ -13,7 +13,10 @@ class TQtControlPeer;
 namespace qt_zoom {
 
 inline constexpr double kStep = 0.25;
-inline constexpr double kMin = 0.5;
+// The keys step down to half the design size; the presenter's view may go
+// further on a small screen.
+inline constexpr double kMinStep = 0.5;
+inline constexpr double kMin = 0.25;
 inline constexpr double kMax = 4;
 
 double Factor();
