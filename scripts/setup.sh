@@ -13,7 +13,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   qt6-translations-l10n
-  xvfb xdotool xclip x11-apps imagemagick time locales
+  xvfb xdotool xclip x11-apps imagemagick time locales openbox
   clang libclang-rt-14-dev
   dpkg-dev file desktop-file-utils appstream libxml2-utils
   emscripten chromium chromium-driver python3-selenium python3-fonttools python3-brotli
