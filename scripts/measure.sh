@@ -34,7 +34,8 @@ awk '$1 == "BM_Redraw_median" {wr = $2; cr = $4} $1 == "BM_Tick_median" {wt = $2
   "$out/bench.txt"
 
 # An X server of its own, on a display number it picks itself.
-exec 3< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>"$out/xvfb.log")
+# Large enough for the window at zoom 2.
+exec 3< <(Xvfb -displayfd 1 -screen 0 2600x1800x24 -nolisten tcp 2>"$out/xvfb.log")
 read -r -t 20 display <&3 || { echo "Xvfb did not start" >&2; exit 1; }
 xvfb_pid=$!
 trap '[[ -n ${xvfb_pid:-} ]] && kill "$xvfb_pid" 2>/dev/null; rm -rf "$out"' EXIT
@@ -109,15 +110,22 @@ measure_span() {
     'BEGIN {ticks = t / 1e9 * 62.5; printf "%.1f %.1f %.2f\n", c / 1e3 / ticks, x / 1e3 / ticks, 100 * c / t}' \
     >>"$1"
 }
-for ((i = 0; i < tick_runs; i++)); do
-  start_shown "$app"
+# The same at zoom 2 (QT_SCALE_FACTOR=2: four times the plane's pixels),
+# run by run in turn with zoom 1, so both meet the same machine.
+tick_run() {  # factor, file
+  start_shown env QT_SCALE_FACTOR="$1" "$app"
   xdotool windowfocus --sync "$window"
   eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y
-  xdotool mousemove $((X + 125)) $((Y + 22)) click --repeat 2 --delay 80 1  # animate a
-  sleep 1                                                                 # past the start
-  measure_span "$out/tick.txt"
+  # Animate a: a double-click on its edit, at the zoom.
+  xdotool mousemove $((X + 125 * ${1%.*})) $((Y + 22 * ${1%.*})) click --repeat 2 --delay 80 1
+  sleep 1 # past the start
+  measure_span "$2"
   xdotool key alt+s alt+x
   wait "$pid"
+}
+for ((i = 0; i < tick_runs; i++)); do
+  tick_run 1 "$out/tick.txt"
+  tick_run 2 "$out/tick2.txt"
 done
 redraw=$(awk '$1 == "BM_Redraw_median" {print $4}' "$out/bench.txt")
 tick=$(cut -d' ' -f1 "$out/tick.txt" | median)
@@ -126,6 +134,9 @@ awk -v tick="$tick" -v redraw="$redraw" \
   -v runs="$(cut -d' ' -f1 "$out/tick.txt" | tr '\n' ' ')" \
   'BEGIN {printf "CPU per tick: median %.0f us (%.1f %% of one core; runs: %s), Xvfb %.0f us besides\n", tick, core, runs, xvfb
          printf "against the repaint (Redraw) %.0f us: %.2f x\n", redraw, tick / redraw}'
+tick2=$(cut -d' ' -f1 "$out/tick2.txt" | median)
+awk -v tick="$tick" -v tick2="$tick2" -v runs="$(cut -d' ' -f1 "$out/tick2.txt" | tr '\n' ' ')" \
+  'BEGIN {printf "CPU per tick at zoom 2: median %.0f us (runs: %s), %.2f x zoom 1\n", tick2, runs, tick2 / tick}'
 
 echo "== The floor: the plane alone shown every 16 ms, $tick_runs runs of $span s each"
 window_name="show floor"
