@@ -1,0 +1,187 @@
+// The form's window: the client area at the window's zoom, the zoom's keys,
+// and the presenter's view.
+#include "platform/qt/qt_form.h"
+
+#include <QGuiApplication>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QShortcut>
+#include <QShowEvent>
+#include <QWindow>
+#include <algorithm>
+#include <functional>
+
+#include "platform/qt/qt_text.h"
+#include "platform/qt/qt_zoom.h"
+
+namespace {
+
+// The form's client area: the whole window, or in the presenter's view the
+// form at its zoom in the middle of the screen. The controls are inside it.
+class FormClient final : public TPeerWidget<QWidget> {
+ public:
+  FormClient(TControl& control, QWidget* window) : TPeerWidget<QWidget>(control, window) {}
+
+  // The form's size in design pixels. A size the zoom made from it keeps
+  // it: rounding back and forth would drift by a pixel at each step.
+  QSize Design() const { return design_; }
+  void SetDesign(QSize design) { design_ = design; }
+
+ protected:
+  // The form lays its aligned controls out again at its new size.
+  void resizeEvent(QResizeEvent* event) override {
+    QWidget::resizeEvent(event);
+    const QSize zoomed(qt_zoom::Scaled(design_.width()), qt_zoom::Scaled(design_.height()));
+    if (size() != zoomed) design_ = QSize(qt_zoom::Unscaled(width()), qt_zoom::Unscaled(height()));
+    PassUp({.Kind = TPeerEventKind::Resized, .X = design_.width(), .Y = design_.height()});
+  }
+
+ private:
+  QSize design_;
+};
+
+// A top-level window: its client area, the keys of the window's zoom and of
+// the presenter's view, and its pixel ratio told to the form.
+class FormWidget final : public TPeerWidget<QWidget> {
+ public:
+  explicit FormWidget(TControl& control)
+      : TPeerWidget<QWidget>(control, nullptr, Qt::Window), client_(new FormClient(control, this)) {
+    // Ctrl+= too: + without Shift on many keyboards.
+    for (const QKeySequence& keys : {QKeySequence(QKeySequence::ZoomIn), QKeySequence("Ctrl+=")})
+      AddShortcut(keys, [this] { StepZoom(+1); });
+    AddShortcut(QKeySequence(QKeySequence::ZoomOut), [this] { StepZoom(-1); });
+    AddShortcut(QKeySequence("Ctrl+0"), [this] { StepZoom(0); });
+  }
+
+  FormClient& Client() const { return *client_; }
+
+  // The client area's size in design pixels, at the window's zoom.
+  void ResizeClient(QSize design) {
+    client_->SetDesign(design);
+    if (!isFullScreen()) resize(qt_zoom::Scaled(design.width()), qt_zoom::Scaled(design.height()));
+  }
+
+  // The presenter's view: the window fills the screen and the form zooms
+  // as far as it fits, in the middle; leaving it puts back the window's
+  // place and zoom.
+  void SetFullScreen(bool on) {
+    if (on == isFullScreen()) return;
+    if (on) {
+      normalZoom_ = qt_zoom::Factor();
+      fullDesign_ = client_->Design();
+      showFullScreen();
+    } else {
+      fullDesign_ = QSize();
+      qt_zoom::SetFactor(normalZoom_);
+      showNormal();  // back where it was, at the size it had
+    }
+    PassUp({.Kind = TPeerEventKind::FullScreenChanged, .X = on ? 1 : 0});
+    TellZoom();
+  }
+
+  // The pixels per design pixel now: the screen's ratio times the zoom.
+  void TellZoom() {
+    PassUp({.Kind = TPeerEventKind::ZoomChanged, .Ratio = devicePixelRatioF() * qt_zoom::Factor()});
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QWidget::resizeEvent(event);
+    PlaceClient();
+  }
+
+  void showEvent(QShowEvent* event) override {
+    QWidget::showEvent(event);
+    if (windowHandle() != nullptr && !screenWatched_) {
+      screenWatched_ = true;
+      connect(windowHandle(), &QWindow::screenChanged, this, [this] { TellZoom(); });
+    }
+    TellZoom();
+  }
+
+  void changeEvent(QEvent* event) override {
+    QWidget::changeEvent(event);
+    // The window manager (or Escape in it) may leave full screen itself.
+    if (event->type() == QEvent::WindowStateChange && !isFullScreen() && fullDesign_.isValid())
+      SetFullScreen(false);
+  }
+
+ private:
+  void AddShortcut(const QKeySequence& keys, std::function<void()> run) {
+    auto* shortcut = new QShortcut(keys, this);  // a child: freed with the window
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, this, std::move(run));
+  }
+
+  // +1 or -1 steps the zoom, 0 returns to the design size; the window grows
+  // or shrinks with its form. Not in the presenter's view, which has its own.
+  void StepZoom(int direction) {
+    if (isFullScreen()) return;
+    const double factor = direction == 0 ? 1 : qt_zoom::Factor() + direction * qt_zoom::kStep;
+    qt_zoom::SetFactor(std::max(factor, qt_zoom::kMinStep));
+    ResizeClient(client_->Design());
+    TellZoom();
+  }
+
+  void PlaceClient() {
+    if (!fullDesign_.isValid() || !isFullScreen()) {
+      client_->setGeometry(rect());
+      return;
+    }
+    // As large as fits, whole design pixels kept square, in the middle.
+    const double fit =
+        std::min(double(width()) / fullDesign_.width(), double(height()) / fullDesign_.height());
+    qt_zoom::SetFactor(fit);
+    const QSize size(qt_zoom::Scaled(fullDesign_.width()), qt_zoom::Scaled(fullDesign_.height()));
+    client_->setGeometry(
+        QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size));
+    TellZoom();
+  }
+
+  FormClient* client_;  // a child: freed with the window
+  double normalZoom_ = 1;
+  QSize fullDesign_;  // the form's design size while in full screen
+  bool screenWatched_ = false;
+};
+
+class FormPeer final : public TQtControlPeer {
+ public:
+  explicit FormPeer(TControl& control) : TQtControlPeer(std::make_unique<FormWidget>(control)) {}
+
+  QWidget& ChildParent() const override { return Window().Client(); }
+
+  // A window keeps its place: only its client size is the form's.
+  void SetBounds(int /*left*/, int /*top*/, int width, int height) override {
+    Window().ResizeClient(QSize(width, height));
+  }
+  void Rescale() override {}  // the window's size follows its zoom itself
+  void SetColor(std::optional<TColor> color) override {
+    TQtControlPeer::SetColor(color);
+    // The presenter's view shows the form's colour around it.
+    Window().Client().setPalette(Window().palette());
+  }
+  void SetText(const std::string& text) override {
+    Widget().setWindowTitle(ToQString(text));
+    Window().Client().setAccessibleName(ToQString(text));
+  }
+  void Show() override {
+    if (!placed_) {
+      placed_ = true;
+      if (const QScreen* screen = QGuiApplication::primaryScreen())
+        Widget().move(screen->availableGeometry().center() - Widget().rect().center());
+    }
+    Widget().show();
+  }
+  void SetFullScreen(bool on) override { Window().SetFullScreen(on); }
+
+ private:
+  FormWidget& Window() const { return static_cast<FormWidget&>(Widget()); }
+
+  bool placed_ = false;  // centred on the screen once
+};
+
+}  // namespace
+
+std::unique_ptr<TQtControlPeer> MakeFormPeer(TControl& control) {
+  return std::make_unique<FormPeer>(control);
+}
