@@ -10,11 +10,14 @@ TWebScale& Scale() {
   return scale;
 }
 
-// Enough digits that the browser lands on the device pixel meant: it lays
-// out in 1/64 or 1/60 of a pixel.
+// A browser lays out in 1/64 of a CSS pixel (or finer), where a device
+// pixel at a ratio such as 1.25 or 1.5 is no whole number of steps: a length
+// taken a step short puts an edge a hair before its device pixel, and the
+// next box over the last row of the one before. Each length is taken up to
+// the next step instead, a hair after.
 std::string Css(double pixels) {
   char text[32];
-  std::snprintf(text, sizeof text, "%.9gpx", pixels);
+  std::snprintf(text, sizeof text, "%.9gpx", std::ceil(pixels * 64 - 1e-6) / 64);
   return text;
 }
 
