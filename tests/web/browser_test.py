@@ -58,10 +58,13 @@ WINDOW_ANIMATION = None
 
 CAPTION = "\u3000２次関数およびその逆数と平方根のグラフ"
 WIDTH, HEIGHT = 854, 520
+WIDTH_OF_FORM, HEIGHT_OF_FORM = 854, 602  # the window's design size
 OVERFLOW = "浮動小数点オーバーフロー"
 RANGE = "範囲チェックエラー"
 INVALID = "無効な浮動小数点演算"
 # The plane's menu, as on the desktop.
+# Where the browser has the Fullscreen API, the presenter's view follows them.
+FULL_SCREEN_ITEM = ("MenuFullScreen", "全画面表示(F)", "F")
 MENU_ITEMS = [("MenuCopyPicture", "画像をコピー(C)", "C"), ("MenuSavePicture", "画像を保存(S)...", "S"),
               ("MenuSaveAnimation", "アニメーションを保存(A)...", "A")]
 NOT_COPIED = "画像をクリップボードにコピーできませんでした。"
@@ -161,13 +164,13 @@ class Server:
 # Key names as the page's KeyboardEvent.key has them.
 SELENIUM_KEYS = {"Enter": Keys.ENTER, "Escape": Keys.ESCAPE, "ArrowUp": Keys.ARROW_UP,
                  "ArrowDown": Keys.ARROW_DOWN, "Backspace": Keys.BACKSPACE, "Tab": Keys.TAB,
-                 "F10": Keys.F10, "Alt": Keys.ALT, "Control": Keys.CONTROL, "Shift": Keys.SHIFT}
+                 "F10": Keys.F10, "F11": Keys.F11, "Alt": Keys.ALT, "Control": Keys.CONTROL, "Shift": Keys.SHIFT}
 
 
 class SeleniumBrowser:
     """Chromium through chromedriver, WebKit through WebKitWebDriver."""
 
-    def __init__(self, engine, width, height, language=None):
+    def __init__(self, engine, width, height, language=None, ratio=1):
         self.engine = engine
         if engine == "chromium":
             options = webdriver.ChromeOptions()
@@ -176,6 +179,8 @@ class SeleniumBrowser:
                          "--disable-dev-shm-usage", "--disable-background-networking",
                          "--disable-component-update", "--disable-sync", "--no-first-run",
                          "--disable-quic", "--window-size=%d,%d" % (width, height),
+                         "--force-device-scale-factor=%r" % ratio,
+                         "--screen-info={0,0 2560x1600}",
                          # The language of the browser and the one it gives pages.
                          "--lang=" + (language or "en-US"), "--accept-lang=" + (language or "en-US"),
                          "--user-data-dir=" + tempfile.mkdtemp(prefix="zahyou-chromium-")):
@@ -192,6 +197,9 @@ class SeleniumBrowser:
             saved = dict(os.environ)
             if language:
                 os.environ["LC_ALL"] = language.replace("-", "_") + ".UTF-8"
+            # GTK's scale, whole numbers only, is WebKit's device pixel ratio.
+            if ratio != 1:
+                os.environ["GDK_SCALE"] = str(int(ratio))
             try:
                 with warnings.catch_warnings():  # Selenium's own use of what it deprecated
                     warnings.simplefilter("ignore", DeprecationWarning)
@@ -200,7 +208,8 @@ class SeleniumBrowser:
             finally:
                 os.environ.clear()
                 os.environ.update(saved)
-            self.set_viewport(width, height)
+        # Chromium's window size is its frame's too, as WebKit's is.
+        self.set_viewport(width, height)
 
     def quit(self):
         self.driver.quit()
@@ -258,6 +267,12 @@ class SeleniumBrowser:
 
     def type(self, text):
         ActionChains(self.driver).send_keys(text).perform()
+
+    def screenshot(self):
+        """The viewport as shown: a PNG, base64-encoded."""
+        if self.engine == "chromium":
+            return self.driver.execute_cdp_cmd("Page.captureScreenshot", {"format": "png"})["data"]
+        return self.driver.get_screenshot_as_base64()
 
     def set_viewport(self, width, height):
         """The window sized so that the viewport has this size: the window's
@@ -329,7 +344,7 @@ document.addEventListener('securitypolicyviolation',
 class FirefoxBrowser:
     """Firefox through puppeteer-core over WebDriver BiDi."""
 
-    def __init__(self, engine, width, height, language=None):
+    def __init__(self, engine, width, height, language=None, ratio=1):
         self.engine = engine
         self.bridge = FirefoxBridge.get()
         # One Firefox serves the whole run, with one language; a test's own
@@ -340,6 +355,8 @@ class FirefoxBrowser:
             preload += ("Object.defineProperty(Navigator.prototype, 'language',"
                         " {get: () => %s, configurable: true});" % json.dumps(language))
         self.bridge.call("open_context", width=width, height=height, preload=preload)
+        if ratio != 1:
+            self.set_pixel_ratio(ratio, width, height)
 
     def quit(self):
         self.bridge.call("close_context")
@@ -377,6 +394,12 @@ class FirefoxBrowser:
     def set_viewport(self, width, height):
         self.bridge.call("set_viewport", width=width, height=height)
 
+    def set_pixel_ratio(self, ratio, width, height):
+        self.bridge.call("set_viewport", width=width, height=height, ratio=ratio)
+
+    def screenshot(self):
+        return self.bridge.call("screenshot")
+
 
 def minibrowser():
     found = glob.glob("/usr/lib/*/webkit2gtk-4.1/MiniBrowser")
@@ -401,29 +424,33 @@ def start_xvfb():
     atexit.register(xvfb.terminate)
 
 
-def new_browser(width=1000, height=800, language=None):
+def new_browser(width=854, height=602, language=None, ratio=1):
     """A browser whose viewport has this size, in the language given (a
-    BCP 47 tag such as de-DE) or in US English."""
+    BCP 47 tag such as de-DE) or in US English, at ratio device pixels per
+    CSS pixel."""
     if ENGINE == "firefox":
-        return FirefoxBrowser(ENGINE, width, height, language)
-    return SeleniumBrowser(ENGINE, width, height, language)
+        return FirefoxBrowser(ENGINE, width, height, language, ratio)
+    return SeleniumBrowser(ENGINE, width, height, language, ratio)
 
 
-def desktop_picture(*coefficients):
-    """The desktop window's plane (R, G, B bytes), edit texts and reports."""
-    picture, edits, _, reports = desktop_window(*coefficients)
+def desktop_picture(*coefficients, zoom=None):
+    """The desktop window's plane (R, G, B bytes), edit texts and reports;
+    at that zoom (device pixels per design pixel) if given."""
+    picture, edits, _, reports = desktop_window(*coefficients, zoom=zoom)
     return picture, edits, reports
 
 
-def desktop_window(*coefficients, language=None):
+def desktop_window(*coefficients, language=None, zoom=None):
     """The desktop window's plane, edit texts, the plane's description for
     screen readers, and reports; in the locale of language (such as de-DE)
-    if given."""
+    if given, at zoom if given."""
     env = {**os.environ, "QT_QPA_PLATFORM": "offscreen"}
     if language:
         env["LC_ALL"] = language.replace("-", "_") + ".UTF-8"
+    # repr: the very double the page computed.
+    zooming = ["--zoom", repr(float(zoom))] if zoom is not None else []
     with tempfile.NamedTemporaryFile(suffix=".rgb") as out:
-        result = subprocess.run([WINDOW_PICTURE, *coefficients, out.name], check=True,
+        result = subprocess.run([WINDOW_PICTURE, *zooming, *coefficients, out.name], check=True,
                                 capture_output=True, text=True, env=env)
         lines = result.stdout.split("\n")[:-1]
         return out.read(), lines[:3], lines[3], lines[4:]
@@ -511,7 +538,9 @@ class Page(unittest.TestCase):
     engine provides."""
 
     server = None
-    VIEWPORT = (1000, 800)
+    # The viewport that holds the window at its design size: the plane at
+    # zoom 1, as the desktop's.
+    VIEWPORT = (854, 602)
     LANGUAGE = None  # the browser's, US English unless a test class says
 
     @classmethod
@@ -526,7 +555,7 @@ class Page(unittest.TestCase):
         self.engine = ENGINE
         self.server = type(self).server
         self.browser = new_browser(*self.VIEWPORT, language=self.LANGUAGE)
-        self.addCleanup(self.browser.quit)
+        self.addCleanup(lambda: self.browser.quit())  # the one in use at the end
         global VERSION
         VERSION = VERSION or self.browser.version()
         # Selenium's for Chromium and WebKit, the bridge for Firefox.
@@ -696,13 +725,37 @@ class Page(unittest.TestCase):
             return btoa(text);""")
         return base64.b64decode(encoded)
 
-    def assert_same_picture(self, actual, expected):
+    def zoom_for(self, width, height, ratio=1):
+        """The window's zoom in a viewport of that size at that pixel ratio:
+        fitted both ways, kept to a quarter up to four."""
+        return min(4, max(0.25, min(width / WIDTH_OF_FORM, height / HEIGHT_OF_FORM) * ratio))
+
+    def canvas_box(self):
+        """The plane's canvas: its bitmap's size, and its box on the screen
+        in device pixels (left, top, width, height)."""
+        return self.script("""
+            const canvas = document.getElementById('Plane');
+            const r = canvas.getBoundingClientRect();
+            const dpr = devicePixelRatio;
+            return [canvas.width, canvas.height,
+                    [r.left * dpr, r.top * dpr, r.width * dpr, r.height * dpr]];""")
+
+    def assert_canvas_on_device_pixels(self, size):
+        """The canvas holds a bitmap of that size, and its box on the screen
+        is exactly the bitmap's, its corner on a whole device pixel."""
+        width, height, box = self.canvas_box()
+        self.assertEqual((width, height), size)
+        for got, want in zip(box, [round(box[0]), round(box[1]), width, height]):
+            self.assertAlmostEqual(got, want, delta=0.05, msg="the canvas's box %r" % box)
+
+    def assert_same_picture(self, actual, expected, width=WIDTH):
+        """Two R, G, B pictures, rows of width pixels, alike to the bit."""
         self.assertEqual(len(actual), len(expected))
         if actual != expected:
             differing = sum(1 for i in range(0, len(actual), 3) if actual[i:i + 3] != expected[i:i + 3])
             first = next(i for i in range(0, len(actual), 3) if actual[i:i + 3] != expected[i:i + 3])
             self.fail("%d pixels differ, the first at column %d, row %d" %
-                      (differing, (first // 3) % WIDTH, (first // 3) // WIDTH))
+                      (differing, (first // 3) % width, (first // 3) // width))
 
     def accessible_node(self, id_):
         """What a screen reader gets of the element: its role, name and
@@ -1315,9 +1368,12 @@ class PlaneMenu(Page):
         self.assertEqual(menu.get_attribute("role"), "menu")
         shown = [(item.get_attribute("id"), item.text,
                   item.find_element("u").text)
-                 for item in menu.find_elements("[role=menuitem]")
+                 for item in menu.find_elements("[role^=menuitem]")
                  if item.is_displayed()]
-        self.assertEqual(shown, MENU_ITEMS)
+        full_screen = self.script(
+            "return !!(document.fullscreenEnabled || document.webkitFullscreenEnabled)")
+        expected = MENU_ITEMS + ([FULL_SCREEN_ITEM] if full_screen else [])
+        self.assertEqual(shown, expected)
         corner = self.rect("PopupMenuPlane")
         self.assertLessEqual(abs(corner["x"] - x), 1)
         self.assertLessEqual(abs(corner["y"] - y), 1)
@@ -1328,9 +1384,12 @@ class PlaneMenu(Page):
         self.assertEqual(self.focused(), "MenuCopyPicture")
         self.hover("MenuSavePicture")
         self.assertEqual(self.focused(), "MenuSavePicture")
+        last = expected[-1][0]
         for key, focused in (("ArrowDown", "MenuSaveAnimation"),
+                             *((("ArrowDown", last),) if full_screen else ()),
                              ("ArrowDown", "MenuCopyPicture"),
-                             ("ArrowUp", "MenuSaveAnimation"),
+                             ("ArrowUp", last),
+                             *((("ArrowUp", "MenuSaveAnimation"),) if full_screen else ()),
                              ("ArrowUp", "MenuSavePicture")):
             self.keys(key)
             self.assertEqual(self.focused(), focused)
@@ -1346,7 +1405,8 @@ class PlaneMenu(Page):
             "Escape": lambda: self.keys("Escape"),
             "a click elsewhere": lambda: self.click_at("Plane", 600, 400),
             "a scroll": lambda: self.script("document.dispatchEvent(new Event('scroll'))"),
-            "a resize": lambda: self.resize(1010, 800),
+            # Wider only: the window keeps its zoom, and so the picture.
+            "a resize": lambda: self.resize(1010, 602),
         }
         for way, close in ways.items():
             with self.subTest(way):
@@ -1570,7 +1630,9 @@ class NarrowViewport(Page):
         viewport = self.script("return document.documentElement.clientWidth")
         self.assertLessEqual(rect["width"], viewport + 0.5)
         self.assertAlmostEqual(rect["width"] / rect["height"], 854 / 602, places=2)
-        self.assertEqual(self.element("Plane").value_of_css_property("image-rendering"), "pixelated")
+        # Sharp: drawn at the zoom it is shown at, one device pixel a pixel.
+        zoom = self.zoom_for(480, 800)
+        self.assert_canvas_on_device_pixels((round(854 * zoom), round(520 * zoom)))
         # Clicks still land where they are drawn.
         self.element("ButtonJikkou").click()
         self.wait_for(lambda: self.edits() == [" 1.00"] * 3, what="Execute when scaled")
@@ -1613,7 +1675,8 @@ class NarrowViewport(Page):
                 self.resize(width, height)
                 self.wait_for(lambda: self.script(
                     "return [innerWidth, innerHeight]") == [width, height], what="the viewport")
-                scale = min(1, width / 854, height / 602)
+                # Fitted both ways, larger as well as smaller.
+                scale = min(width / 854, height / 602)
                 # The page lays the form out again on the resize event.
                 self.wait_for(lambda: abs(self.rect("FormZahyou")["width"] - 854 * scale) <= 1,
                               what="the form laid out again")
@@ -1629,6 +1692,237 @@ class NarrowViewport(Page):
                     self.assertGreaterEqual(below["top"], 0)
                     self.assertLessEqual(below["bottom"], form["top"])
                     self.assertLessEqual(below["width"], width)
+
+
+# A function for the page: a screenshot's (a base64 PNG's) width and
+# height, and how many pixels of its region at (left, top), of the plane's
+# size, differ from the plane's canvas.
+COMPARE_SCREEN_WITH_PLANE = """
+async function compareScreenWithPlane(png, left, top) {
+  const bytes = Uint8Array.from(atob(png), c => c.charCodeAt(0));
+  const shot = await createImageBitmap(new Blob([bytes], {type: 'image/png'}),
+                                       {colorSpaceConversion: 'none', premultiplyAlpha: 'none'});
+  const plane = document.getElementById('Plane');
+  const canvas = document.createElement('canvas');
+  canvas.width = plane.width;
+  canvas.height = plane.height;
+  const context = canvas.getContext('2d');
+  context.drawImage(shot, -left, -top);
+  const got = context.getImageData(0, 0, plane.width, plane.height).data;
+  const want = plane.getContext('2d').getImageData(0, 0, plane.width, plane.height).data;
+  let differing = 0;
+  for (let i = 0; i < want.length; i += 4)
+    if (got[i] !== want[i] || got[i + 1] !== want[i + 1] || got[i + 2] !== want[i + 2]) ++differing;
+  return [shot.width, shot.height, differing];
+}
+"""
+
+
+class ScreenPixels(Page):
+    """The window fitted to the viewport at the screen's own pixels: the
+    plane drawn at the zoom it is shown at, one device pixel a pixel."""
+
+    RATIOS = (1.25, 1.5, 2, 3)
+    COEFFICIENTS = ("2", "1", "1")
+
+    def at_pixel_ratio(self, ratio):
+        """The page open at ratio device pixels per CSS pixel, in the
+        design-size viewport where the screen holds it; returns the window's
+        zoom and the plane's size. Chromium and WebKit start at the ratio
+        (Chromium's, a real device scale: DevTools' emulation of one resamples
+        the screen at a fraction); Firefox's viewport takes any."""
+        if self.engine == "firefox":
+            self.browser.set_pixel_ratio(ratio, *self.VIEWPORT)
+        else:
+            if self.engine == "webkit" and ratio != int(ratio):
+                self.skipTest("webkit: GTK scales by whole numbers only")
+            self.browser.quit()
+            self.browser = new_browser(*self.VIEWPORT, ratio=ratio)
+            self.driver = self.browser.driver
+            self.open()
+        self.assertEqual(self.script("return devicePixelRatio"), ratio)
+        viewport = self.script("return [document.documentElement.clientWidth,"
+                               " document.documentElement.clientHeight]")
+        zoom = self.zoom_for(*viewport, ratio=ratio)
+        size = (round(WIDTH * zoom), round(HEIGHT * zoom))
+        self.wait_for(lambda: self.canvas_box()[:2] == list(size),
+                      what="the plane at zoom %r in %r" % (zoom, viewport))
+        return zoom, size
+
+    def execute(self):
+        _, edits, _ = desktop_picture(*self.COEFFICIENTS)
+        self.type_coefficients(*self.COEFFICIENTS)
+        self.element("ButtonJikkou").click()
+        self.wait_for(lambda: self.edits() == edits, what="Execute")
+
+    def test_the_plane_at_each_pixel_ratio_is_the_desktops_at_that_zoom(self):
+        self.open()
+        for ratio in self.RATIOS:
+            with self.subTest(ratio=ratio):
+                zoom, size = self.at_pixel_ratio(ratio)
+                self.assert_canvas_on_device_pixels(size)
+                self.execute()
+                expected, _, reports = desktop_picture(*self.COEFFICIENTS, zoom=zoom)
+                self.assertEqual(reports, [])
+                self.assert_same_picture(self.plane_pixels(), expected, width=size[0])
+
+    def test_the_screen_shows_exactly_the_canvas_pixels(self):
+        self.open()
+        for ratio in self.RATIOS:
+            with self.subTest(ratio=ratio):
+                _, size = self.at_pixel_ratio(ratio)
+                self.execute()
+                width, height, box = self.canvas_box()
+                self.assert_canvas_on_device_pixels(size)
+                viewport = self.script("return [innerWidth * devicePixelRatio,"
+                                       " innerHeight * devicePixelRatio]")
+                shot = self.browser.screenshot()
+                compared = self.async_script(COMPARE_SCREEN_WITH_PLANE + """
+                    const done = arguments[arguments.length - 1];
+                    compareScreenWithPlane(arguments[0], arguments[1], arguments[2])
+                      .then(done, e => done(String(e)));""", shot, round(box[0]), round(box[1]))
+                for got, want in zip(compared[:2], viewport):
+                    self.assertLessEqual(abs(got - want), 0.5, "the screenshot's size")
+                self.assertEqual(compared[2], 0, "pixels of the plane on the screen that are"
+                                 " not the canvas's")
+
+    def test_a_new_zoom_redraws_the_same_picture_and_a_toggle_stays_pending(self):
+        self.open()
+        self.execute()
+        self.assertGreater(self.count_red(), 0)
+        # g hidden from the next repaint on, not by a new zoom.
+        self.click_at("PanelGX", 10, 10)
+        self.assertEqual(self.element("PanelGX").value_of_css_property("color"),
+                         "rgb(192, 192, 192)")
+        for width, height in ((1068, 753), (641, 452), (854, 602)):
+            with self.subTest(viewport=(width, height)):
+                zoom = self.zoom_for(width, height)
+                size = (round(WIDTH * zoom), round(HEIGHT * zoom))
+                self.resize(width, height)
+                self.wait_for(lambda: self.canvas_box()[:2] == list(size),
+                              what="the plane at zoom %r" % zoom)
+                self.assert_canvas_on_device_pixels(size)
+                expected, _, _ = desktop_picture(*self.COEFFICIENTS, zoom=zoom)
+                self.assert_same_picture(self.plane_pixels(), expected, width=size[0])
+                form = self.rect("FormZahyou")
+                self.assertAlmostEqual(form["width"], WIDTH_OF_FORM * zoom, delta=1)
+                self.assertAlmostEqual(form["height"], HEIGHT_OF_FORM * zoom, delta=1)
+        self.element("ButtonJikkou").click()
+        self.wait_for(lambda: self.count_red() == 0, what="g hidden by Execute")
+
+    def test_a_burst_of_viewport_changes_redraws_at_most_once_a_frame(self):
+        self.open()
+        self.execute()
+        # Each time the plane's canvas is drawn, the frame's time.
+        self.script("""
+            window.planeFrames = [];
+            const put = CanvasRenderingContext2D.prototype.putImageData;
+            CanvasRenderingContext2D.prototype.putImageData = function(...args) {
+              if (this.canvas.id === 'Plane') planeFrames.push(document.timeline.currentTime);
+              return put.apply(this, args);
+            };""")
+        sizes = ((900, 640), (1000, 700), (1068, 753), (960, 680))
+        for width, height in sizes:
+            self.resize(width, height)
+        zoom = self.zoom_for(*sizes[-1])
+        size = (round(WIDTH * zoom), round(HEIGHT * zoom))
+        self.wait_for(lambda: self.canvas_box()[:2] == list(size), what="the last zoom")
+        frames = self.script("return planeFrames")
+        self.assertGreaterEqual(len(frames), 1)
+        self.assertEqual(len(frames), len(set(frames)), "frames with two redraws: %r" % frames)
+        expected, _, _ = desktop_picture(*self.COEFFICIENTS, zoom=zoom)
+        self.assert_same_picture(self.plane_pixels(), expected, width=size[0])
+
+
+class PresenterView(Page):
+    """The plane's menu and F11 fill the screen with the window; the
+    browser's Escape leaves, and the window is back at its size."""
+
+    def full_screen(self):
+        return self.script("return !!(document.fullscreenElement ||"
+                           " document.webkitFullscreenElement)")
+
+    def checked(self):
+        return self.element("MenuFullScreen").get_attribute("aria-checked")
+
+    def enter_by_menu(self):
+        plane = self.rect("Plane")
+        self.right_click_at(plane["x"] + 100, plane["y"] + 50)
+        self.wait_for(lambda: self.element("MenuFullScreen").is_displayed(), what="the menu")
+        self.element("MenuFullScreen").click()
+
+    def leave(self):
+        self.keys("Escape")
+        time.sleep(0.3)
+        if self.full_screen():
+            # The browser's own Escape is not the driver's to press here.
+            self.script("document.exitFullscreen ? document.exitFullscreen()"
+                        " : document.webkitExitFullscreen()")
+
+    def test_the_menu_and_f11_fill_the_screen_and_escape_leaves(self):
+        self.open()
+        if not self.script("return !!(document.fullscreenEnabled ||"
+                           " document.webkitFullscreenEnabled)"):
+            self.assertFalse(self.element("MenuFullScreen").is_displayed())
+            self.skipTest("%s: no Fullscreen API here; the item is left out" % self.engine)
+        self.execute_coefficients("2", "1", "1")
+        self.assertEqual(self.plane_pixels(), desktop_picture("2", "1", "1")[0])
+        self.assertEqual(self.checked(), "false")
+        for way, enter in (("the menu", self.enter_by_menu), ("F11", lambda: self.keys("F11"))):
+            with self.subTest(way):
+                enter()
+                try:
+                    self.wait_for(self.full_screen, timeout=5, what="full screen")
+                except AssertionError:
+                    self.skipTest("%s: its driver's browser does not enter full screen"
+                                  " headless" % self.engine)
+                self.wait_for(lambda: self.checked() == "true", what="the item checked")
+                screen = self.script("return [innerWidth, innerHeight]")
+                zoom = self.zoom_for(*screen)
+                self.wait_for(lambda: abs(self.rect("FormZahyou")["width"]
+                                          - WIDTH_OF_FORM * zoom) <= 1, what="the window fitted")
+                form = self.rect("FormZahyou")
+                self.assertAlmostEqual(form["height"], HEIGHT_OF_FORM * zoom, delta=1)
+                # In the middle, on the window's own colour.
+                self.assertAlmostEqual(form["left"], screen[0] - form["right"], delta=1)
+                self.assertAlmostEqual(form["top"], screen[1] - form["bottom"], delta=1)
+                self.assertEqual(self.script("return getComputedStyle(document.body)"
+                                             ".backgroundColor"),
+                                 self.element("FormZahyou").value_of_css_property(
+                                     "background-color"))
+                size = (round(WIDTH * zoom), round(HEIGHT * zoom))
+                self.assert_canvas_on_device_pixels(size)
+                self.leave()
+                self.wait_for(lambda: not self.full_screen(), what="full screen left")
+                self.wait_for(lambda: self.checked() == "false", what="the item unchecked")
+                # Fitted to the window it is back in, the same picture at its
+                # zoom: a headless browser's window may come back at another
+                # size than it had, and settle a moment later.
+                time.sleep(0.5)
+                self.wait_for(self.fitted, what="the window fitted to its viewport again")
+                zoom = self.fitted()
+                form = self.rect("FormZahyou")
+                self.assertAlmostEqual(form["width"], WIDTH_OF_FORM * zoom, delta=1)
+                self.assertAlmostEqual(form["height"], HEIGHT_OF_FORM * zoom, delta=1)
+                expected, _, _ = desktop_picture("2", "1", "1", zoom=zoom)
+                self.assert_same_picture(self.plane_pixels(), expected,
+                                         width=round(WIDTH * zoom))
+                self.resize(*self.VIEWPORT)
+
+    def fitted(self):
+        """The window's zoom where its plane is drawn at the zoom that fits
+        the viewport now; None while it is not."""
+        viewport = self.script("return [document.documentElement.clientWidth,"
+                               " document.documentElement.clientHeight, devicePixelRatio]")
+        zoom = self.zoom_for(*viewport[:2], ratio=viewport[2])
+        size = [round(WIDTH * zoom), round(HEIGHT * zoom)]
+        return zoom if self.canvas_box()[:2] == size else None
+
+    def execute_coefficients(self, a, b, c):
+        _, edits, _ = desktop_picture(a, b, c)
+        self.type_coefficients(a, b, c)
+        self.element("ButtonJikkou").click()
+        self.wait_for(lambda: self.edits() == edits, what="Execute")
 
 
 def gif_frames(path):

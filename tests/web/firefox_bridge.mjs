@@ -77,9 +77,14 @@ const ops = {
     await page.keyboard.type(text);
     return null;
   },
-  async set_viewport({ width, height }) {
-    await page.setViewport({ width, height });
+  // ratio: the device pixels per CSS pixel the page sees; 1 unless given.
+  async set_viewport({ width, height, ratio }) {
+    await page.setViewport({ width, height, deviceScaleFactor: ratio || 1 });
     return null;
+  },
+  // The viewport as shown, in device pixels: a PNG, base64-encoded.
+  async screenshot() {
+    return page.screenshot({ encoding: 'base64' });
   },
 };
 
