@@ -31,13 +31,16 @@ mergeInto(LibraryManager.library, {
       ZWZoom.frame = 0;
       var root = document.documentElement;
       var ratio = window.devicePixelRatio > 0 ? window.devicePixelRatio : 1;
-      var fit = Math.min(root.clientWidth / ZWZoom.width, root.clientHeight / ZWZoom.height);
+      // In whole device pixels: a viewport of 854 CSS pixels at 1.25 has a
+      // last device pixel only half its own, which a browser may blend.
+      var deviceWidth = Math.floor(root.clientWidth * ratio + 1e-6);
+      var deviceHeight = Math.floor(root.clientHeight * ratio + 1e-6);
       // The zoom the form takes (it keeps to a quarter up to four); the
       // window is shown at it, a little smaller than the viewport if it had
       // to be, so that its plane is never resampled.
-      var zoom = fit * ratio;
+      var zoom = Math.min(deviceWidth / ZWZoom.width, deviceHeight / ZWZoom.height);
       zoom = zoom > 0 && isFinite(zoom) ? Math.min(4, Math.max(0.25, zoom)) : 1;
-      fit = zoom / ratio;
+      var fit = zoom / ratio;
       ZWZoom.watchResolution(ratio);
       if (fit !== ZWZoom.fit || ratio !== ZWZoom.ratio) {
         ZWZoom.fit = ZW.fit = fit;

@@ -727,8 +727,9 @@ class Page(unittest.TestCase):
 
     def zoom_for(self, width, height, ratio=1):
         """The window's zoom in a viewport of that size at that pixel ratio:
-        fitted both ways, kept to a quarter up to four."""
-        return min(4, max(0.25, min(width / WIDTH_OF_FORM, height / HEIGHT_OF_FORM) * ratio))
+        fitted both ways in whole device pixels, kept to a quarter up to four."""
+        device = (math.floor(width * ratio + 1e-6), math.floor(height * ratio + 1e-6))
+        return min(4, max(0.25, min(device[0] / WIDTH_OF_FORM, device[1] / HEIGHT_OF_FORM)))
 
     def canvas_box(self):
         """The plane's canvas: its bitmap's size, and its box on the screen
