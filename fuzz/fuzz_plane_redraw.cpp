@@ -32,41 +32,19 @@
 #include <limits>
 #include <memory>
 
+#include "fuzz/fuzz_input.h"
 #include "plane/zahyoukei2.h"
 #include "platform/core/errors.h"
 #include "tests/plain_redraw.h"
 
 namespace {
 
-// Reads the input front to back; zeros once it is used up.
-class Reader {
- public:
-  Reader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-  std::uint8_t Byte() { return pos_ < size_ ? data_[pos_++] : 0; }
-  std::uint64_t Bits(int bytes) {
-    std::uint64_t bits = 0;
-    for (int i = 0; i < bytes; ++i) bits = (bits << 8) | Byte();
-    return bits;
-  }
-  double Double() {
-    const std::uint64_t bits = Bits(8);
-    double value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-  }
-
- private:
-  const std::uint8_t* data_;
-  std::size_t size_;
-  std::size_t pos_ = 0;
-};
-
 [[noreturn]] void Fail(const char* what, const TZahyoukei2& plane) {
   std::fprintf(stderr,
                "%s: a=%a b=%a c=%a on %dx%d (device %dx%d) origin %d,%d scale %d at zoom %g\n",
                what, plane.Coef[1], plane.Coef[2], plane.Coef[3], plane.Width(), plane.Height(),
-               plane.DeviceWidth(), plane.DeviceHeight(), plane.OriginX, plane.OriginY,
-               plane.Scale, plane.Zoom());
+               plane.DeviceWidth(), plane.DeviceHeight(), plane.OriginX, plane.OriginY, plane.Scale,
+               plane.Zoom());
   std::abort();
 }
 
@@ -81,9 +59,9 @@ bool AlwaysInRange(const TZahyoukei2& plane) {
                         std::fabs(static_cast<long double>(plane.Coef[3]));
   const long double y = std::max({f, 100.0L, std::fabs(static_cast<long double>(plane.YMin)) + 2,
                                   std::fabs(static_cast<long double>(plane.YMax)) + 2});
-  const long double reach = plane.Scale * std::max(x, y) +
-                            std::max(std::abs(static_cast<long double>(plane.OriginX)),
-                                     std::abs(static_cast<long double>(plane.OriginY)));
+  const long double reach =
+      plane.Scale * std::max(x, y) + std::max(std::abs(static_cast<long double>(plane.OriginX)),
+                                              std::abs(static_cast<long double>(plane.OriginY)));
   return reach < 2e9L;
 }
 
@@ -127,7 +105,7 @@ struct PixelCheck {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  Reader in(data, size);
+  FuzzInput in(data, size);
   const double a = in.Double();
   const double b = in.Double();
   const double c = in.Double();
@@ -149,8 +127,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return v >= std::numeric_limits<std::int32_t>::min() &&
            v <= std::numeric_limits<std::int32_t>::max();
   };
-  const bool accepted = zoomGeometry || (fits(deviceWidth - originX) && fits(-std::int64_t{originX}) &&
-                                         fits(std::int64_t{originY} - deviceHeight));
+  const bool accepted =
+      zoomGeometry || (fits(deviceWidth - originX) && fits(-std::int64_t{originX}) &&
+                       fits(std::int64_t{originY} - deviceHeight));
 
   auto make = [&] {
     auto plane = std::make_unique<TZahyoukei2>();

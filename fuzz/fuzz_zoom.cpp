@@ -29,30 +29,13 @@
 #include <cstring>
 #include <memory>
 
+#include "fuzz/fuzz_input.h"
 #include "plane/zahyoukei2.h"
 #include "platform/core/errors.h"
 #include "platform/core/zoom.h"
 #include "tests/plain_redraw.h"
 
 namespace {
-
-class Reader {
- public:
-  Reader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-  std::uint8_t Byte() { return pos_ < size_ ? data_[pos_++] : 0; }
-  double Double() {
-    std::uint64_t bits = 0;
-    for (int i = 0; i < 8; ++i) bits = (bits << 8) | Byte();
-    double value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-  }
-
- private:
-  const std::uint8_t* data_;
-  std::size_t size_;
-  std::size_t pos_ = 0;
-};
 
 [[noreturn]] void Fail(const char* what, double ratio, const TZahyoukei2& plane) {
   std::fprintf(stderr,
@@ -155,7 +138,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  Reader in(data, size);
+  FuzzInput in(data, size);
   const double ratio = in.Double();
   const std::uint8_t sizeByte = in.Byte();
   const bool design = sizeByte == 255;
@@ -169,7 +152,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The zoom in force.
   const double z = zoom::InForce(ratio);
   const bool isRatio = std::isfinite(ratio) && ratio > 0;
-  const double expected = !isRatio              ? 1
+  const double expected = !isRatio             ? 1
                           : ratio < zoom::kMin ? zoom::kMin
                           : ratio > zoom::kMax ? zoom::kMax
                                                : ratio;
