@@ -33,6 +33,7 @@
 #include <memory>
 
 #include "fuzz/fuzz_input.h"
+#include "fuzz/repaint_checks.h"
 #include "plane/zahyoukei2.h"
 #include "platform/core/errors.h"
 #include "tests/plain_redraw.h"
@@ -64,43 +65,6 @@ bool AlwaysInRange(const TZahyoukei2& plane) {
                                               std::abs(static_cast<long double>(plane.OriginY)));
   return reach < 2e9L;
 }
-
-// Runs a repaint; the name of the error it raised, or null.
-template <typename Draw>
-const char* Repaint(TZahyoukei2& plane, Draw draw) {
-  try {
-    draw(plane);
-  } catch (const RangeError&) {
-    return "range";
-  } catch (const InvalidOpError&) {
-    return "invalid";
-  } catch (const OverflowError&) {
-    return "overflow";
-  } catch (...) {
-    Fail("an error the plane never raises", plane);
-  }
-  return nullptr;
-}
-
-// Whole-bitmap checks, built without coverage (fuzz/coverage_ignore.txt):
-// their loops guide nothing and, traced, cost more than the repaint.
-struct PixelCheck {
-  static bool Same(const TBitmap& x, const TBitmap& y) {
-    const std::size_t count = static_cast<std::size_t>(x.Width()) * x.Height();
-    return std::memcmp(x.Bits(), y.Bits(), count * sizeof(std::uint32_t)) == 0;
-  }
-  static bool OnlyPlaneColours(const TBitmap& bitmap) {
-    const std::uint32_t drawn[] = {TBitmap::ToStored(clWhite), TBitmap::ToStored(clGray),
-                                   TBitmap::ToStored(clBlack), TBitmap::ToStored(clBlue),
-                                   TBitmap::ToStored(clRed),   TBitmap::ToStored(clLime)};
-    const std::uint32_t* bits = bitmap.Bits();
-    const std::size_t count = static_cast<std::size_t>(bitmap.Width()) * bitmap.Height();
-    for (std::size_t i = 0; i < count; ++i) {
-      if (std::find(std::begin(drawn), std::end(drawn), bits[i]) == std::end(drawn)) return false;
-    }
-    return true;
-  }
-};
 
 }  // namespace
 
@@ -152,8 +116,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!accepted) Fail("an origin whose extents do not fit", *plane);
   const std::unique_ptr<TZahyoukei2> plain = make();
 
-  const char* raised = Repaint(*plane, [](TZahyoukei2& p) { p.Redraw(); });
-  const char* expected = Repaint(*plain, PlainRedraw);
+  const char* raised = RepaintError(*plane, [](TZahyoukei2& p) { p.Redraw(); });
+  const char* expected = RepaintError(*plain, PlainRedraw);
   if (raised != expected) Fail("not the error of the drawing rules", *plane);
   const TBitmap& bitmap = plane->Picture();
   if (bitmap.Width() != plane->DeviceWidth() || bitmap.Height() != plane->DeviceHeight())

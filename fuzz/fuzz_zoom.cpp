@@ -30,6 +30,7 @@
 #include <memory>
 
 #include "fuzz/fuzz_input.h"
+#include "fuzz/repaint_checks.h"
 #include "plane/zahyoukei2.h"
 #include "platform/core/errors.h"
 #include "platform/core/zoom.h"
@@ -46,32 +47,6 @@ namespace {
                plane.OriginX, plane.OriginY, plane.Scale);
   std::abort();
 }
-
-// The name of the error a repaint raised, or null.
-template <typename Draw>
-const char* Repaint(TZahyoukei2& plane, double ratio, Draw draw) {
-  try {
-    draw(plane);
-  } catch (const RangeError&) {
-    return "range";
-  } catch (const InvalidOpError&) {
-    return "invalid";
-  } catch (const OverflowError&) {
-    return "overflow";
-  } catch (...) {
-    Fail("an error the plane never raises", ratio, plane);
-  }
-  return nullptr;
-}
-
-// Whole-bitmap comparison, built without coverage (fuzz/coverage_ignore.txt).
-struct PixelCheck {
-  static bool Same(const TBitmap& x, const TBitmap& y) {
-    if (x.Width() != y.Width() || x.Height() != y.Height()) return false;
-    const std::size_t count = static_cast<std::size_t>(x.Width()) * x.Height();
-    return std::memcmp(x.Bits(), y.Bits(), count * sizeof(std::uint32_t)) == 0;
-  }
-};
 
 double Finite(double v) { return std::isfinite(v) ? v : 0; }
 
@@ -119,8 +94,8 @@ void CheckPlane(const Params& p, double z, bool repaint) {
   if (bitmap.Width() != deviceWidth || bitmap.Height() != deviceHeight)
     Fail("a bitmap not of the device size", ratio, *plane);
   const std::unique_ptr<TZahyoukei2> plain = Make(p, false);
-  const char* raised = Repaint(*plane, ratio, [](TZahyoukei2& q) { q.Redraw(); });
-  const char* rules = Repaint(*plain, ratio, PlainRedraw);
+  const char* raised = RepaintError(*plane, [](TZahyoukei2& q) { q.Redraw(); });
+  const char* rules = RepaintError(*plain, PlainRedraw);
   if (raised != rules) Fail("not the error of the drawing rules", ratio, *plane);
   if (!PixelCheck::Same(plane->Picture(), plain->Picture()) ||
       plane->Canvas().PenPos() != plain->Canvas().PenPos())

@@ -36,8 +36,11 @@ void TFormZahyou::ButtonJikkouClick(TComponent* /*Sender*/) {
 
 void TFormZahyou::RedrawPlane() {
   pictureComplete_ = false;
+  // Only a toggle that waited for this repaint changes a panel's state: a
+  // tick leaves them alone.
+  const bool toggled = !lastRepaint_ || lastRepaint_->Hidden != Plane->Hidden;
   lastRepaint_ = TRepaint{Plane->Coef, Plane->Hidden};
-  NamePanels();  // a toggle that waited for this repaint is now shown
+  if (toggled) NamePanels();
   Plane->Redraw();
   pictureComplete_ = true;
   drawnGraph_ = GraphStateOf(*Plane);

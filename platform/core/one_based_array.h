@@ -14,6 +14,8 @@ class OneBasedArray {
   T& operator[](std::int64_t index) { return items_[Checked(index)]; }
   const T& operator[](std::int64_t index) const { return items_[Checked(index)]; }
 
+  friend bool operator==(const OneBasedArray&, const OneBasedArray&) = default;
+
   static constexpr std::int64_t Low() { return 1; }
   static constexpr std::int64_t High() { return N; }
 
