@@ -15,23 +15,8 @@ out=$3
 factor=$4
 mkdir -p "$out"
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-exec 3< <(Xvfb -displayfd 1 -screen 0 2600x1800x24 -nolisten tcp 2>"$out/xvfb.log")
-read -r -t 20 display <&3 || fail "Xvfb did not start"
-xvfb_pid=$!
-export DISPLAY=":$display"
-app_pid=
-wm_pid=
-cleanup() {
-  [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null || true
-  [[ -n $wm_pid ]] && kill "$wm_pid" 2>/dev/null || true
-  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
-}
-trap cleanup EXIT
+source "$(dirname "$0")/real_window_common.sh"
+start_xvfb 2600x1800x24
 
 scaled() { python3 -c "import math; print(math.floor($1 * $factor + 0.5))"; }
 

@@ -12,22 +12,8 @@ app=$1
 out=$2
 mkdir -p "$out"
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-# A free display number, chosen by Xvfb itself.
-exec 3< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>"$out/xvfb.log")
-read -r -t 20 display <&3 || fail "Xvfb did not start"
-xvfb_pid=$!  # this run's own server, not the newest one on the machine
-export DISPLAY=":$display"
-app_pid=
-cleanup() {
-  [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null || true
-  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
-}
-trap cleanup EXIT
+source "$(dirname "$0")/real_window_common.sh"
+start_xvfb 1280x1024x24
 
 # The save dialogs start in the Pictures folder of this home.
 home="$out/home"
