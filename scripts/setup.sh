@@ -9,11 +9,11 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libgif-dev
+  libgif-dev libqrencode-dev qt6-multimedia-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   qt6-translations-l10n
-  xvfb xdotool xclip x11-apps imagemagick time locales openbox
+  xvfb xdotool xclip x11-apps imagemagick time locales openbox zbar-tools
   clang libclang-rt-14-dev
   dpkg-dev file desktop-file-utils appstream libxml2-utils
   emscripten chromium chromium-driver python3-selenium python3-fonttools python3-brotli
