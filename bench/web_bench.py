@@ -55,12 +55,14 @@ def serve(root):
     return httpd, "http://127.0.0.1:%d" % httpd.server_address[1]
 
 
-def new_driver():
+def new_driver(size=(1000, 800), ratio=1):
+    """Headless Chromium with a window of that size at that device pixel ratio."""
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
                  "--disable-background-networking", "--disable-component-update",
-                 "--disable-sync", "--no-first-run", "--disable-quic", "--window-size=1000,800",
+                 "--disable-sync", "--no-first-run", "--disable-quic",
+                 "--window-size=%d,%d" % size, "--force-device-scale-factor=%r" % ratio,
                  "--user-data-dir=" + tempfile.mkdtemp(prefix="zahyou-bench-")):
         options.add_argument(flag)
     options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
@@ -127,10 +129,15 @@ window._zw_timer_fired = function(timer, generation) {
 """
 
 
-def cold_load(url, origin, site, sizes, marks):
-    """One navigation with an empty cache; the time to the grid on screen."""
+def cold_load(url, origin, site, sizes, marks, viewport=None):
+    """One navigation with an empty cache; the time to the grid on screen.
+    A viewport (width, height) is set exactly, the window's frame aside."""
     driver = new_driver()
     try:
+        if viewport:
+            driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                "width": viewport[0], "height": viewport[1], "deviceScaleFactor": 1,
+                "mobile": False})
         driver.execute_cdp_cmd("Network.enable", {})
         driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
         for source in (GRID_SHOWN, MARK_START_UP):
@@ -179,9 +186,9 @@ def load_figures(origin, site, floor_origin, runs):
     return times, floor_times, sizes, marks
 
 
-def ready_page(origin):
+def ready_page(origin, size=(1000, 800), ratio=1):
     """A fresh browser on the page, once the page is ready."""
-    driver = new_driver()
+    driver = new_driver(size, ratio)
     try:
         driver.get(origin + "/")
         wait_for(lambda: driver.execute_script("return document.documentElement.dataset.ready"))

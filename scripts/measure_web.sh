@@ -4,12 +4,23 @@
 # the grid on screen with a cold cache; one animation tick in the page; the
 # WebAssembly repaint against the native one; and saving the animation in
 # the page against the desktop, each pair measured in the same run.
+# With --zoom it measures the page at pixel ratios 1, 2 and 3 instead
+# (bench/web_zoom_bench.py), and with a site built before the zoom (for
+# example by scripts/web.sh --build-only in a worktree of that commit) also
+# start-up and memory at zoom 1 against it.
 # usage: scripts/measure_web.sh [cold loads, default 7]
+#        scripts/measure_web.sh --zoom [OLD-SITE-FOLDER]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-runs=${1:-7}
 "$root/scripts/setup.sh"
 "$root/scripts/web.sh" --build-only >/dev/null
+if [[ ${1:-} == --zoom ]]; then
+  old=()
+  [[ -n ${2:-} ]] && old=(--old-site "$2")
+  cd "$root/bench"
+  exec /usr/bin/python3 web_zoom_bench.py --site "$root/build-web/site" "${old[@]}"
+fi
+runs=${1:-7}
 # Debian's emscripten finds its node modules only through NODE_PATH.
 export NODE_PATH=/usr/share/nodejs
 emcmake cmake -S "$root" -B "$root/build-web-bench" -DCMAKE_BUILD_TYPE=Release \
