@@ -39,6 +39,16 @@
     }
   }, true);
 
+  // The module asks for the user's decimal separator as it builds the
+  // window, and the browser's first number format loads its locale data,
+  // some 100 ms. Asked here, that happens while the module is still on its
+  // way, and the module's own question is answered at once.
+  try {
+    new Intl.NumberFormat(navigator.language).formatToParts(1.5);
+  } catch (e) {
+    // The module keeps the full stop for a language the browser does not know.
+  }
+
   function start() {
     if (typeof WebAssembly !== 'object') showProblem(OLD_BROWSER);
   }
