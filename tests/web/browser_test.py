@@ -1557,6 +1557,12 @@ class GraphLink(Page):
     def hash(self):
         return self.script("return location.hash")
 
+    def open_link(self, fragment):
+        """Loads the page anew with that fragment: from the page itself a
+        new fragment would only move within it."""
+        self.browser.get("about:blank")
+        self.open("/#" + fragment)
+
     def opened(self, edits):
         self.wait_for(lambda: self.edits() == edits or self.error_box_open(),
                       what="the link opened")
@@ -1578,7 +1584,7 @@ class GraphLink(Page):
             with self.subTest(fragment):
                 expected, edits, reports = desktop_link_picture(fragment)
                 self.assertEqual(reports, [])
-                self.open("/#" + fragment)
+                self.open_link(fragment)
                 history = self.script("return history.length")
                 self.opened(edits)
                 self.assertFalse(self.error_box_open())
@@ -1608,7 +1614,7 @@ class GraphLink(Page):
         self.assertEqual(self.script("return history.length"), history)
 
     def test_a_link_with_the_animation_starts_it_as_a_double_click_would(self):
-        self.open("/#a=1&b=-1&c=0&hide=h&anim=a")
+        self.open_link("a=1&b=-1&c=0&hide=h&anim=a")
         self.wait_for(self.animating, what="the animation")
         self.assertTrue(self.hash().endswith("&hide=h&anim=a"))
         self.wait_for(lambda: self.edits()[0] not in (" 1.00", "1.000"), what="a changing")
@@ -1629,7 +1635,7 @@ class GraphLink(Page):
         for fragment in ("a=%zz&b=2", "a=" + "1" * 101, "x=" + "1" * 1999, "a=%E3%81&anim=a",
                          "b=1e400&anim=b"):
             with self.subTest(fragment[:20]):
-                self.open("/#" + fragment)
+                self.open_link(fragment)
                 self.wait_for(self.error_box_open, what="the report")
                 message = self.element("ErrorMessage").text
                 if fragment.startswith("b=1e400"):  # read, but no number a double holds
@@ -1646,14 +1652,14 @@ class GraphLink(Page):
                 self.assert_same_picture(self.plane_pixels(), start)
 
     def test_text_from_the_link_is_never_markup(self):
-        self.open("/#a=%3Cimg%20src%3Dx%20onerror%3D%22window.ran%3D1%22%3E&b=%3Cb%3E2%3C%2Fb%3E")
+        self.open_link("a=%3Cimg%20src%3Dx%20onerror%3D%22window.ran%3D1%22%3E&b=%3Cb%3E2%3C%2Fb%3E")
         self.opened([" 0.00", " 0.00", " 1.00"])
         time.sleep(0.2)
         self.assertIsNone(self.script("return window.ran"))
         self.assertEqual(self.script("return document.querySelectorAll('img, b').length"), 0)
 
     def test_copy_link_puts_the_address_on_the_clipboard(self):
-        self.open("/#a=2&b=0&c=-1")
+        self.open_link("a=2&b=0&c=-1")
         self.opened([" 2.00", " 0.00", "-1.00"])
         if self.engine == "chromium":
             self.driver.execute_cdp_cmd("Browser.grantPermissions", {
@@ -1681,7 +1687,7 @@ class GraphLink(Page):
                         self.browser.quit()
                         self.browser = new_browser(*self.VIEWPORT, ratio=ratio)
                         self.driver = self.browser.driver
-                self.open("/#" + fragment)
+                self.open_link(fragment)
                 self.assertEqual(self.script("return devicePixelRatio"), ratio)
                 self.opened([" 2.00", " 0.00", "-1.00"])
                 href = self.script("return location.href")
