@@ -14,6 +14,8 @@ Prints, beside the aims:
     putImageData (median over a few hundred ticks);
   - the WebAssembly repaint (bench/web_redraw.cpp) against the native one
     (bench_redraw's BM_Redraw), each beside a plain fill, in the same run;
+  - the QR code's dialog: from the click on its menu item to the frame
+    after it opened (median);
   - with --native-gif-bench, saving the animation's cycle in the page
     against the desktop's (bench_gif's BM_SaveAnimation), in the same run,
     with the page's longest slice.
@@ -266,6 +268,44 @@ def gif_save_figures(origin, runs):
             "long_tasks": long_tasks, "bytes": size}
 
 
+# Times, in the page, from the click on QRコードを表示 to the frame after its
+# dialog opened.
+TIME_QR_DIALOG = """
+window.qrDialog = {start: 0, end: 0};
+document.addEventListener('click', e => {
+  if (e.target.closest && e.target.closest('#MenuShowQrCode')) qrDialog.start = performance.now();
+}, true);
+new MutationObserver(() => {
+  const d = document.getElementById('PictureDialog');
+  if (d && d.open && !qrDialog.seen) {
+    qrDialog.seen = true;
+    requestAnimationFrame(() => setTimeout(() => { qrDialog.end = performance.now(); }));
+  }
+}).observe(document.body, {childList: true, subtree: true, attributes: true});
+"""
+
+
+def qr_dialog_figures(origin, runs):
+    """The QR code's dialog over a page opened with a link: median ms from
+    the click on its item to the frame after it opened."""
+    dialog = []
+    for _ in range(runs):
+        driver = new_driver()
+        try:
+            driver.get(origin + "/#a=2&b=0&c=-1&hide=g")
+            wait_for(lambda: driver.execute_script("return document.documentElement.dataset.ready"))
+            wait_for(lambda: driver.execute_script("return location.hash.includes('2.00')"))
+            driver.execute_script(TIME_QR_DIALOG)
+            ActionChains(driver).context_click(driver.find_element(By.ID, "Plane")).perform()
+            driver.find_element(By.ID, "MenuShowQrCode").click()
+            wait_for(lambda: driver.execute_script("return qrDialog.end > 0"))
+            times = driver.execute_script("return qrDialog")
+            dialog.append(times["end"] - times["start"])
+        finally:
+            driver.quit()
+    return {"dialog_ms": statistics.median(dialog), "dialog_runs": dialog}
+
+
 def native_gif_save(bench):
     """The desktop's save of the same cycle (bench_gif's BM_SaveAnimation)."""
     output = subprocess.run(
@@ -329,6 +369,7 @@ def main():
             origin, os.path.abspath(args.site), floor_origin, args.runs)
         tick_ms, tick_count = tick_figures(origin, args.ticks)
         gif = gif_save_figures(origin, args.gif_runs) if args.native_gif_bench else None
+        qr = qr_dialog_figures(origin, args.runs)
     finally:
         httpd.shutdown()
         floor_httpd.shutdown()
@@ -351,6 +392,8 @@ def main():
         print("  %6.0f  %s" % (statistics.median(at), name))
     print("== One animation tick in the page: median %.3f ms of %d ticks (aim: at most 1 ms)"
           % (tick_ms, tick_count))
+    print("== The QR code's dialog, click to dialog on screen: median %.0f ms (runs: %s;"
+          " aim: at most 100 ms)" % (qr["dialog_ms"], " ".join("%.0f" % t for t in qr["dialog_runs"])))
     print("== Repaint, median of one Redraw")
     print("  WebAssembly: %.1f us (plain fill %.1f us)" % (wasm["redraw_us"], wasm["plain_fill_us"]))
     print("  native:      %.1f us (plain fill %.1f us)" % (native["redraw_us"], native["plain_fill_us"]))

@@ -53,6 +53,7 @@ TEXT_SOURCES = [
     ("platform/web", "**/*.h"),
     ("platform/web", "**/*.js"),
     ("platform/core", "errors.h"),
+    ("qr", "*.cpp"),
     ("platform/core", "file_write_error.cpp"),
     ("app", "*.cpp"),
     ("app/web", "*.html"),

@@ -10,7 +10,11 @@ TFormZahyou::TFormZahyou() {
   DoCreate();
 }
 
-void TFormZahyou::FormCreate(TComponent* /*Sender*/) { CreatePlane(); }
+void TFormZahyou::FormCreate(TComponent* /*Sender*/) {
+  CreatePlane();
+  // The graph the window was opened with, once it is on the screen.
+  PrepareStartLink();
+}
 
 void TFormZahyou::CreatePlane() {
   Plane = new TZahyoukei2(this);

@@ -14,6 +14,7 @@
 #include "platform/components/timer.h"
 #include "platform/core/one_based_array.h"
 #include "window/graph_description.h"
+#include "window/graph_link.h"
 
 class TZahyoukei2;
 
@@ -44,6 +45,9 @@ class TFormZahyou : public TForm {
   TMenuItem* MenuSavePicture = nullptr;
   TMenuItem* MenuSaveAnimation = nullptr;
   TMenuItem* MenuFullScreen = nullptr;
+  // The graph's link (form_zahyou_link.cpp).
+  TMenuItem* MenuCopyLink = nullptr;
+  TMenuItem* MenuShowQrCode = nullptr;
 
   void FormCreate(TComponent* Sender);
   // The screen's pixels per design pixel changed: the plane is drawn again
@@ -63,6 +67,9 @@ class TFormZahyou : public TForm {
   void MenuCopyPictureClick(TComponent* Sender);
   void MenuSavePictureClick(TComponent* Sender);
   void MenuSaveAnimationClick(TComponent* Sender);
+  // The graph's link: copied, or shown as a QR code (form_zahyou_link.cpp).
+  void MenuCopyLinkClick(TComponent* Sender);
+  void MenuShowQrCodeClick(TComponent* Sender);
 
   void ReadCoefficients();
   void ShowCoefficients();
@@ -91,6 +98,17 @@ class TFormZahyou : public TForm {
   void NamePanels();
   void DescribePlane();
   void DescribeAnimation();
+
+  // The graph's link (form_zahyou_link.cpp): the link the window was opened
+  // with is read when it is created and opened once it is shown; after each
+  // Execute and Stop the page's address carries the graph just drawn.
+  void PrepareStartLink();
+  void OpenStartLink(TComponent* Sender);
+  void StartLinkUnreadable(TComponent* Sender);
+  void ShowGraphLink();
+  std::string GraphLinkText() const;
+  std::optional<TGraphLink> startLink_;
+  std::string graphFragment_;  // the graph just drawn, as a link's fragment
 
   TZahyoukei2* Plane = nullptr;
   std::optional<TGraphState> drawnGraph_;  // what the last complete picture shows

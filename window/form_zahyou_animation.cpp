@@ -45,4 +45,5 @@ void TFormZahyou::StopAnimation() {
   ButtonJikkou->SetEnabled(true);
   if (stopHadFocus) ButtonJikkou->SetFocus();
   DescribePlane();
+  ShowGraphLink();
 }

@@ -32,6 +32,7 @@ void TFormZahyou::ButtonJikkouClick(TComponent* /*Sender*/) {
     throw;
   }
   if (!animating) DescribePlane();
+  ShowGraphLink();
 }
 
 void TFormZahyou::RedrawPlane() {

@@ -247,6 +247,20 @@ TFormDescription Layout() {
                .Parent = "PopupMenuPlane",
                .Caption = "全画面表示(&F)",
                .OnClick = Handler(&TFormZahyou::MenuFullScreenClick)},
+              // The graph handed on: its link, or its QR code for the room.
+              // Shown only where the page's address is known.
+              {.Name = "MenuCopyLink",
+               .Kind = K::MenuItem,
+               .Field = Field(&TFormZahyou::MenuCopyLink),
+               .Parent = "PopupMenuPlane",
+               .Caption = "リンクをコピー(&L)",
+               .OnClick = Handler(&TFormZahyou::MenuCopyLinkClick)},
+              {.Name = "MenuShowQrCode",
+               .Kind = K::MenuItem,
+               .Field = Field(&TFormZahyou::MenuShowQrCode),
+               .Parent = "PopupMenuPlane",
+               .Caption = "QRコードを表示(&Q)...",
+               .OnClick = Handler(&TFormZahyou::MenuShowQrCodeClick)},
           },
   };
 }

@@ -105,3 +105,9 @@ bool TApplication::AccessKey(char key) {
 void DispatchEvent(const TNotifyEvent& handler, TComponent* sender) {
   TApplication::Instance().HandleEvent(handler, sender);
 }
+
+void PostEvent(const TNotifyEvent& handler, TComponent* sender) {
+  WidgetSet().Post([handler, sender] {
+    if (TApplication::Exists()) DispatchEvent(handler, sender);
+  });
+}

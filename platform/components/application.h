@@ -95,3 +95,7 @@ class TApplication {
 // Runs an event handler of sender through the application's guard; an empty
 // handler does nothing.
 void DispatchEvent(const TNotifyEvent& handler, TComponent* sender);
+
+// Runs an event handler of sender through the application's guard later, as
+// an event of its own once the event loop runs and the main form is shown.
+void PostEvent(const TNotifyEvent& handler, TComponent* sender);

@@ -237,6 +237,30 @@ class TWidgetSet {
   // Starts work beside owner behind a progress dialog and returns at once.
   // Only with Capabilities().SaveFiles.
   virtual void StartProgress(TForm& owner, TProgress progress) = 0;
+
+  // ---- The graph's link: where the program was opened, and handing it on.
+  // The link the program was opened with: the page's own address, or the
+  // desktop's one argument (a link or a bare fragment); empty: none.
+  virtual std::string StartLink() = 0;
+  // Where the page is hosted: the address a link to it begins with, without
+  // a fragment; none where it is not known (then no link is handed out).
+  virtual std::optional<std::string> SiteAddress() = 0;
+  // The address the page shows now has fragment (without '#') as its
+  // fragment, with no new history entry; the desktop shows no address.
+  virtual void ReplaceFragment(const std::string& fragment) = 0;
+  // Text on the clipboard. A platform that cannot raises an AppError at
+  // once, or reports it once afterwards.
+  virtual void CopyTextToClipboard(const std::string& text) = 0;
+  // The shorter side of the screen (the page: the viewport) that owner is
+  // on, in device pixels.
+  virtual int ShorterScreenSide(TForm& owner) = 0;
+  // A modal dialog over owner titled title: picture exactly at device
+  // pixels, text below it, selectable, and 閉じる; Escape closes it too.
+  virtual void ShowPictureDialog(TForm& owner, const std::string& title, const TBitmap& picture,
+                                 const std::string& text) = 0;
+  // Runs work once, as an event of its own, when the event loop runs and the
+  // main form has been shown.
+  virtual void Post(std::function<void()> work) = 0;
 };
 
 // The widget set this program is linked with: each widget set's library

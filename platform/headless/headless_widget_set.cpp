@@ -209,3 +209,18 @@ TWidgetSet& WidgetSet() { return Headless(); }
 THeadlessPeer& HeadlessPeer(const TControl& control) {
   return static_cast<THeadlessPeer&>(control.Peer());
 }
+
+// ---- The graph's link
+
+void THeadlessWidgetSet::ShowPictureDialog(TForm& /*owner*/, const std::string& title,
+                                           const TBitmap& picture, const std::string& text) {
+  PictureDialogs.push_back({title, picture.Width(), picture.Height(), PixelsOf(picture), text});
+}
+
+bool THeadlessWidgetSet::RunPosted() {
+  // Work may post more work: that runs at the next call, as the next event.
+  std::vector<std::function<void()>> work;
+  work.swap(Posted);
+  for (const auto& each : work) each();
+  return !work.empty();
+}

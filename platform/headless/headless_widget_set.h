@@ -94,6 +94,34 @@ class THeadlessWidgetSet final : public TWidgetSet {
                          std::function<void(const std::filesystem::path&)> chosen) override;
   void StartProgress(TForm& owner, TProgress progress) override;
 
+  // ---- The graph's link: the start link and site address a test sets,
+  // the fragments and texts the program handed on, the dialogs it showed,
+  // and the work it posted, run by RunPosted.
+  std::string StartLink() override { return StartLinkText; }
+  std::optional<std::string> SiteAddress() override { return Site; }
+  void ReplaceFragment(const std::string& fragment) override { Fragments.push_back(fragment); }
+  void CopyTextToClipboard(const std::string& text) override { CopiedTexts.push_back(text); }
+  int ShorterScreenSide(TForm& /*owner*/) override { return ScreenSide; }
+  void ShowPictureDialog(TForm& owner, const std::string& title, const TBitmap& picture,
+                         const std::string& text) override;
+  void Post(std::function<void()> work) override { Posted.push_back(std::move(work)); }
+  // Runs the work posted so far, oldest first; false when there was none.
+  bool RunPosted();
+
+  std::string StartLinkText;
+  std::optional<std::string> Site;
+  int ScreenSide = 600;
+  std::vector<std::string> Fragments;    // the address's fragments, in order
+  std::vector<std::string> CopiedTexts;  // texts put on the clipboard
+  struct TPictureDialog {
+    std::string Title;
+    int Width = 0, Height = 0;
+    std::vector<std::uint32_t> Pixels;
+    std::string Text;
+  };
+  std::vector<TPictureDialog> PictureDialogs;  // shown, and closed at once
+  std::vector<std::function<void()>> Posted;
+
   // Shows every picture drawn since the last time, as a handler's return
   // does.
   void ShowPictures();

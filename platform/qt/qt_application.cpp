@@ -46,7 +46,11 @@ TQtWidgetSet::TQtWidgetSet() = default;
 TQtWidgetSet::~TQtWidgetSet() = default;
 
 void TQtWidgetSet::StartApplication(int& argc, char** argv) {
-  if (QCoreApplication::instance() == nullptr) ownQt_ = std::make_unique<QApplication>(argc, argv);
+  if (QCoreApplication::instance() == nullptr) {
+    ownQt_ = std::make_unique<QApplication>(argc, argv);
+    // What Qt leaves of the arguments: the program's one, a link.
+    if (argc >= 2) startLink_ = argv[1];
+  }
   qtTexts_ = TranslateQtsTexts();
   UseJapaneseFace();
 }

@@ -49,7 +49,22 @@ class TQtWidgetSet final : public TWidgetSet {
                          std::function<void(const std::filesystem::path&)> chosen) override;
   void StartProgress(TForm& owner, TProgress progress) override;
 
+  // ---- The graph's link (qt_link.cpp): the program's one argument, the
+  // site the page is hosted at (the environment's ZAHYOU_SITE_URL, or the
+  // one it was built with), Qt's clipboard and a dialog of its own.
+  std::string StartLink() override { return startLink_; }
+  std::optional<std::string> SiteAddress() override;
+  void ReplaceFragment(const std::string& /*fragment*/) override {}
+  void CopyTextToClipboard(const std::string& text) override;
+  int ShorterScreenSide(TForm& owner) override;
+  void ShowPictureDialog(TForm& owner, const std::string& title, const TBitmap& picture,
+                         const std::string& text) override;
+  void Post(std::function<void()> work) override;
+  // For tests, whose QApplication has arguments of its own.
+  void SetStartLink(const std::string& link) { startLink_ = link; }
+
  private:
+  std::string startLink_;
   std::unique_ptr<QApplication> ownQt_;   // declared first: destroyed last
   std::unique_ptr<QTranslator> qtTexts_;  // Qt's texts in Japanese, while installed
 };

@@ -45,6 +45,20 @@ class TWebWidgetSet final : public TWidgetSet {
                          std::function<void(const std::filesystem::path&)> chosen) override;
   void StartProgress(TForm& owner, TProgress progress) override;
 
+  // ---- The graph's link (web_link.cpp, link_library.js): the page's own
+  // address and history.replaceState, the clipboard's text, a <dialog> with
+  // the picture at device pixels, and work run after the next paint.
+  std::string StartLink() override;
+  std::optional<std::string> SiteAddress() override;
+  void ReplaceFragment(const std::string& fragment) override;
+  void CopyTextToClipboard(const std::string& text) override;
+  int ShorterScreenSide(TForm& owner) override;
+  void ShowPictureDialog(TForm& owner, const std::string& title, const TBitmap& picture,
+                         const std::string& text) override;
+  void Post(std::function<void()> work) override;
+  // The page has been painted: runs the work posted before.
+  void RunPosted();
+
   // The page's answers: the browser's save dialog chose a file or closed;
   // a progress dialog's turn for a slice, or its キャンセル.
   void SaveChosen(int save, const std::string& name);
@@ -57,6 +71,7 @@ class TWebWidgetSet final : public TWidgetSet {
 
  private:
   std::string title_;
+  std::vector<std::function<void()>> posted_;
   // The reports the open dialog carries: a second one while it is open
   // only changes its message.
   std::vector<std::function<void()>> openReports_;

@@ -4,9 +4,13 @@
 // output file, and to standard output one line per edit's text, the plane's
 // description for screen readers, then one line per error report. With
 // --zoom, the window's screen shows that many device pixels per design
-// pixel from the start, as the page's at that zoom.
+// pixel from the start, as the page's at that zoom. With --link, the
+// program is started with that link (or bare fragment) as its argument, and
+// the window is shown: what it opens with, the animation stopped if it
+// started one.
 //   window_picture [--zoom <z>] <output.rgb>                 the start
 //   window_picture [--zoom <z>] <a> <b> <c> <output.rgb>     after Execute
+//   window_picture [--zoom <z>] --link <link> <output.rgb>   opened with a link
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,8 +18,11 @@
 #include <string>
 #include <vector>
 
+#include <QCoreApplication>
+
 #include "plane/zahyoukei2.h"
 #include "platform/components/application.h"
+#include "platform/qt/qt_widget_set.h"
 #include "window/form_zahyou.h"
 
 int main(int argc, char** argv) {
@@ -26,8 +33,10 @@ int main(int argc, char** argv) {
     argc -= 2;
     argv += 2;
   }
-  if ((argc != 2 && argc != 5) || !(zoom > 0)) {
-    std::fprintf(stderr, "usage: window_picture [--zoom <z>] [<a> <b> <c>] <output.rgb>\n");
+  const bool linked = argc == 4 && std::strcmp(argv[1], "--link") == 0;
+  if ((argc != 2 && argc != 5 && !linked) || !(zoom > 0)) {
+    std::fprintf(stderr,
+                 "usage: window_picture [--zoom <z>] [<a> <b> <c> | --link <link>] <output.rgb>\n");
     return 2;
   }
   setenv("QT_QPA_PLATFORM", "offscreen", /*overwrite=*/0);
@@ -35,6 +44,7 @@ int main(int argc, char** argv) {
   TApplication application(qtArgc, argv);
   std::vector<std::string> reports;
   application.SetErrorHook([&](const std::string& message) { reports.push_back(message); });
+  if (linked) static_cast<TQtWidgetSet&>(WidgetSet()).SetStartLink(argv[2]);
   auto& form = application.CreateForm<TFormZahyou>();
   // What a platform's peer says when the screen's pixels per design pixel
   // change: the window draws its plane again at the zoom.
@@ -44,6 +54,12 @@ int main(int argc, char** argv) {
     form.EditBF->SetText(argv[2]);
     form.EditCF->SetText(argv[3]);
     application.HandleEvent(form.ButtonJikkou->OnClick, form.ButtonJikkou);
+  }
+
+  if (linked) {
+    // The window on the screen: what it posted when it was made runs.
+    QCoreApplication::processEvents();
+    if (form.Timer->Enabled()) form.ButtonStopClick(form.ButtonStop);
   }
 
   auto* plane = dynamic_cast<TZahyoukei2*>(form.FindComponent("Plane"));
