@@ -131,7 +131,8 @@ TEST_F(Export, RightClickOnThePlaneOpensTheMenuWhereThePointerIs) {
   QStringList texts;
   for (const QAction* action : menu->actions()) texts << action->text();
   EXPECT_EQ(texts, QStringList({"画像をコピー(&C)", "画像を保存(&S)...",
-                                "アニメーションを保存(&A)...", "全画面表示(&F)"}));
+                                "アニメーションを保存(&A)...", "全画面表示(&F)",
+                                "音で聞く(&T)"}));
   EXPECT_EQ(menu, &QtMenuOf(*form->PopupMenuPlane));
   EXPECT_EQ(menu->pos(), QtWidgetOf(*plane).mapToGlobal(QPoint(120, 80)));
   QTest::keyClick(menu, Qt::Key_Escape);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 
@@ -14,6 +15,7 @@
 #include "platform/components/timer.h"
 #include "platform/core/one_based_array.h"
 #include "window/graph_description.h"
+#include "window/trace_point.h"
 
 class TZahyoukei2;
 
@@ -44,6 +46,8 @@ class TFormZahyou : public TForm {
   TMenuItem* MenuSavePicture = nullptr;
   TMenuItem* MenuSaveAnimation = nullptr;
   TMenuItem* MenuFullScreen = nullptr;
+  // The audio trace (form_zahyou_trace.cpp).
+  TMenuItem* MenuTrace = nullptr;
 
   void FormCreate(TComponent* Sender);
   // The screen's pixels per design pixel changed: the plane is drawn again
@@ -63,6 +67,10 @@ class TFormZahyou : public TForm {
   void MenuCopyPictureClick(TComponent* Sender);
   void MenuSavePictureClick(TComponent* Sender);
   void MenuSaveAnimationClick(TComponent* Sender);
+  // The audio trace: its menu item and Alt+T turn it on or off; in it the
+  // plane's keys move the point and play the curve (form_zahyou_trace.cpp).
+  void MenuTraceClick(TComponent* Sender);
+  bool PlaneKeyDown(TComponent* Sender, const TKeyPress& key);
 
   void ReadCoefficients();
   void ShowCoefficients();
@@ -92,6 +100,20 @@ class TFormZahyou : public TForm {
   void DescribePlane();
   void DescribeAnimation();
 
+  // The audio trace (form_zahyou_trace.cpp). It follows the last repaint's
+  // coefficients and hidden curves, on the plane's extents.
+  bool Tracing() const { return trace_.has_value(); }
+  void StartTrace();
+  void EndTrace();
+  TGraphState TraceGraph() const;
+  // Says where the point is (after before), plays its tone (tone) and puts
+  // the marker there.
+  void ShowTracePoint(bool tone, const std::string& before);
+  void ShowTraceMarker();
+  // Plays the sound; gives what is to be said first: that there is no sound
+  // device, the first time it is found.
+  std::string PlayTraceSound(const TSoundBuffer& sound);
+
   TZahyoukei2* Plane = nullptr;
   std::optional<TGraphState> drawnGraph_;  // what the last complete picture shows
   // What the last repaint drew from (complete or not), to draw it again at
@@ -102,4 +124,11 @@ class TFormZahyou : public TForm {
   };
   std::optional<TRepaint> lastRepaint_;
   bool pictureComplete_ = true;
+
+  std::optional<TTracePoint> trace_;      // the audio trace's point, while it is on
+  TControl* focusBeforeTrace_ = nullptr;  // where the focus returns when it ends
+  // When H started the whole curve, while it may still play; none after a
+  // step stopped it or another H.
+  std::optional<std::chrono::steady_clock::time_point> sweepStarted_;
+  bool toldNoSound_ = false;  // 「音を出せません」 is said once
 };

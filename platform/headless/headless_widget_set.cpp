@@ -126,6 +126,9 @@ void THeadlessWidgetSet::EndApplication() {
   SaveAnswers.clear();
   SaveDialogs.clear();
   Progress.clear();
+  Sounds.clear();
+  SoundStops = 0;
+  SoundDevice = true;
 }
 
 int THeadlessWidgetSet::Run(TForm& /*mainForm*/) {
@@ -208,4 +211,10 @@ TWidgetSet& WidgetSet() { return Headless(); }
 
 THeadlessPeer& HeadlessPeer(const TControl& control) {
   return static_cast<THeadlessPeer&>(control.Peer());
+}
+
+bool THeadlessWidgetSet::PlaySound(const TSoundBuffer& sound) {
+  if (!SoundDevice) return false;
+  Sounds.push_back(sound);
+  return true;
 }

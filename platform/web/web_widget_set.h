@@ -44,6 +44,9 @@ class TWebWidgetSet final : public TWidgetSet {
   void ExecuteSaveDialog(TForm& owner, const TSaveDialogOptions& options,
                          std::function<void(const std::filesystem::path&)> chosen) override;
   void StartProgress(TForm& owner, TProgress progress) override;
+  // Web Audio, where the browser has it (sound_library.js).
+  bool PlaySound(const TSoundBuffer& sound) override;
+  void StopSound() override;
 
   // The page's answers: the browser's save dialog chose a file or closed;
   // a progress dialog's turn for a slice, or its キャンセル.
