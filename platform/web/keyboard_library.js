@@ -3,8 +3,9 @@
 // focus as C++ asks for it; a panel's switch for assistive technology.
 
 mergeInto(LibraryManager.library, {
-  // Kinds of key zw_key takes: 1 Enter, 2 the menu key or Shift+F10; the
-  // audio trace's 5 to 11 (ZW.traceKeys). Its modifiers: 1 Ctrl, 2 Shift.
+  // Kinds of key zw_key takes: 1 Enter, 2 the menu key or Shift+F10, 4
+  // Escape; the audio trace's 5 to 11 (arrows, Home, End, H). Its
+  // modifiers: 1 Ctrl, 2 Shift.
   zw_listen_keys__deps: ['$ZW'],
   zw_listen_keys: function(handle) {
     var element = ZW.elements[handle];
@@ -16,6 +17,10 @@ mergeInto(LibraryManager.library, {
         kind = 1;
       } else if (e.key === 'ContextMenu' || (e.key === 'F10' && e.shiftKey && !e.ctrlKey)) {
         kind = 2;
+      } else if (e.key === 'Escape') {
+        // The control's first (the audio trace's end); else the page's
+        // listener gives it to the form.
+        kind = 4;
       } else {
         var traceKeys = {ArrowLeft: 5, ArrowRight: 6, ArrowUp: 7, ArrowDown: 8, Home: 9, End: 10};
         kind = traceKeys[e.key] || (e.code === 'KeyH' ? 11 : 0);
