@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,9 @@ std::optional<double> HLower(double x) {
   if (!y) return y;
   return -*y;
 }
+
+// Named by its name in the test's name, not by its bytes.
+void PrintTo(const SweepCase& c, std::ostream* os) { *os << c.name; }
 
 class Sweeps : public ::testing::TestWithParam<SweepCase> {};
 
