@@ -3,6 +3,7 @@
 // button's peer decides itself what a click is, and passes Activate.
 #include <gtest/gtest.h>
 
+#include "platform/components/application.h"
 #include "platform/components/button.h"
 #include "platform/headless/headless_widget_set.h"
 #include "tests/window_input.h"
@@ -43,5 +44,13 @@ void PressKey(TForm& /*form*/, const TControl& control, TKey key, bool ctrl) {
   const_cast<TControl&>(control).HandlePeerEvent(
       {.Kind = TPeerEventKind::KeyDown, .Key = key, .Ctrl = ctrl});
 }
+
+void PressFocusedKey(TForm& /*form*/, TKey key, bool shift) {
+  THeadlessPeer* focused = Headless().FocusedPeer;
+  if (focused == nullptr) return;
+  focused->Control.HandlePeerEvent({.Kind = TPeerEventKind::KeyDown, .Key = key, .Shift = shift});
+}
+
+void PressAltKey(TForm& /*form*/, char key) { TApplication::Instance().AccessKey(key); }
 
 void ProcessEvents() { Headless().ShowPictures(); }

@@ -41,4 +41,47 @@ void PressKey(TForm& /*form*/, const TControl& control, TKey key, bool ctrl) {
                   ctrl ? Qt::ControlModifier : Qt::NoModifier);
 }
 
+namespace {
+
+Qt::Key QtKeyOf(TKey key) {
+  switch (key) {
+    case TKey::Enter:
+      return Qt::Key_Return;
+    case TKey::Menu:
+      return Qt::Key_Menu;
+    case TKey::F11:
+      return Qt::Key_F11;
+    case TKey::Escape:
+      return Qt::Key_Escape;
+    case TKey::Left:
+      return Qt::Key_Left;
+    case TKey::Right:
+      return Qt::Key_Right;
+    case TKey::Up:
+      return Qt::Key_Up;
+    case TKey::Down:
+      return Qt::Key_Down;
+    case TKey::Home:
+      return Qt::Key_Home;
+    case TKey::End:
+      return Qt::Key_End;
+    case TKey::H:
+      return Qt::Key_H;
+  }
+  return Qt::Key_unknown;
+}
+
+}  // namespace
+
+void PressFocusedKey(TForm& form, TKey key, bool shift) {
+  QWidget* focused = QApplication::focusWidget();
+  QTest::keyClick(focused != nullptr ? focused : &QtWidgetOf(form), QtKeyOf(key),
+                  shift ? Qt::ShiftModifier : Qt::NoModifier);
+}
+
+void PressAltKey(TForm& form, char key) {
+  QWidget* focused = QApplication::focusWidget();
+  QTest::keyClick(focused != nullptr ? focused : &QtWidgetOf(form), key, Qt::AltModifier);
+}
+
 void ProcessEvents() { QCoreApplication::processEvents(); }

@@ -132,10 +132,10 @@ TEST_F(Export, RightClickOnThePlaneOpensTheMenuWhereThePointerIs) {
   for (const QAction* action : menu->actions()) texts << action->text();
   EXPECT_EQ(texts, QStringList({"画像をコピー(&C)", "画像を保存(&S)...",
                                 "アニメーションを保存(&A)...", "全画面表示(&F)",
-                                "リンクをコピー(&L)", "QRコードを表示(&Q)..."}));
+                                "音で聞く(&T)", "リンクをコピー(&L)", "QRコードを表示(&Q)..."}));
   // The link's items only where the page's address is known (ZAHYOU_SITE_URL).
-  EXPECT_FALSE(menu->actions()[4]->isVisible());
   EXPECT_FALSE(menu->actions()[5]->isVisible());
+  EXPECT_FALSE(menu->actions()[6]->isVisible());
   EXPECT_EQ(menu, &QtMenuOf(*form->PopupMenuPlane));
   EXPECT_EQ(menu->pos(), QtWidgetOf(*plane).mapToGlobal(QPoint(120, 80)));
   QTest::keyClick(menu, Qt::Key_Escape);

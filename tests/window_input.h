@@ -13,5 +13,10 @@ void Click(TForm& form, const TControl& control, int x = 5, int y = 5);
 void DoubleClick(TForm& form, const TControl& control, int x = 5, int y = 5);
 // Gives control the focus and presses key there (Ctrl with it, or not).
 void PressKey(TForm& form, const TControl& control, TKey key, bool ctrl = false);
+// Presses key where the focus is (with Shift, or not), as the audio trace's
+// keys are pressed on the plane.
+void PressFocusedKey(TForm& form, TKey key, bool shift = false);
+// Alt with key (an upper-case letter or a digit), wherever the focus is.
+void PressAltKey(TForm& form, char key);
 // Lets the widget set handle what is pending (paints, queued events).
 void ProcessEvents();

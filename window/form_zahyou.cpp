@@ -29,6 +29,13 @@ void TFormZahyou::CreatePlane() {
   DescribePlane();
   NamePanels();
   Plane->SetPopupMenu(PopupMenuPlane);
+  // The audio trace: Alt+T wherever the focus is, and the plane's keys.
+  Plane->SetAccessKey('T');
+  Plane->OnAccessKey = [this](TComponent* sender) { MenuTraceClick(sender); };
+  Plane->OnKeyDown = [this](TComponent* sender, const TKeyPress& key) {
+    return PlaneKeyDown(sender, key);
+  };
+  MenuTrace->SetChecked(false);
   // Last in the tab order: the keyboard reaches the plane's menu (the menu
   // key, Shift+F10) there, and the order before it stays as laid out.
   AppendToTabOrder(Plane);

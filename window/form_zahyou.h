@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 
@@ -15,6 +16,7 @@
 #include "platform/core/one_based_array.h"
 #include "window/graph_description.h"
 #include "window/graph_link.h"
+#include "window/trace_point.h"
 
 class TZahyoukei2;
 
@@ -45,6 +47,8 @@ class TFormZahyou : public TForm {
   TMenuItem* MenuSavePicture = nullptr;
   TMenuItem* MenuSaveAnimation = nullptr;
   TMenuItem* MenuFullScreen = nullptr;
+  // The audio trace (form_zahyou_trace.cpp).
+  TMenuItem* MenuTrace = nullptr;
   // The graph's link (form_zahyou_link.cpp).
   TMenuItem* MenuCopyLink = nullptr;
   TMenuItem* MenuShowQrCode = nullptr;
@@ -67,6 +71,10 @@ class TFormZahyou : public TForm {
   void MenuCopyPictureClick(TComponent* Sender);
   void MenuSavePictureClick(TComponent* Sender);
   void MenuSaveAnimationClick(TComponent* Sender);
+  // The audio trace: its menu item and Alt+T turn it on or off; in it the
+  // plane's keys move the point and play the curve (form_zahyou_trace.cpp).
+  void MenuTraceClick(TComponent* Sender);
+  bool PlaneKeyDown(TComponent* Sender, const TKeyPress& key);
   // The graph's link: copied, or shown as a QR code (form_zahyou_link.cpp).
   void MenuCopyLinkClick(TComponent* Sender);
   void MenuShowQrCodeClick(TComponent* Sender);
@@ -109,6 +117,19 @@ class TFormZahyou : public TForm {
   std::string GraphLinkText() const;
   std::optional<TGraphLink> startLink_;
   std::string graphFragment_;  // the graph just drawn, as a link's fragment
+  // The audio trace (form_zahyou_trace.cpp). It follows the last repaint's
+  // coefficients and hidden curves, on the plane's extents.
+  bool Tracing() const { return trace_.has_value(); }
+  void StartTrace();
+  void EndTrace();
+  TGraphState TraceGraph() const;
+  // Says where the point is (after before), plays its tone (tone) and puts
+  // the marker there.
+  void ShowTracePoint(bool tone, const std::string& before);
+  void ShowTraceMarker();
+  // Plays the sound; gives what is to be said first: that there is no sound
+  // device, the first time it is found.
+  std::string PlayTraceSound(const TSoundBuffer& sound);
 
   TZahyoukei2* Plane = nullptr;
   std::optional<TGraphState> drawnGraph_;  // what the last complete picture shows
@@ -120,4 +141,11 @@ class TFormZahyou : public TForm {
   };
   std::optional<TRepaint> lastRepaint_;
   bool pictureComplete_ = true;
+
+  std::optional<TTracePoint> trace_;      // the audio trace's point, while it is on
+  TControl* focusBeforeTrace_ = nullptr;  // where the focus returns when it ends
+  // When H started the whole curve, while it may still play; none after a
+  // step stopped it or another H.
+  std::optional<std::chrono::steady_clock::time_point> sweepStarted_;
+  bool toldNoSound_ = false;  // 「音を出せません」 is said once
 };

@@ -42,6 +42,7 @@ void TFormZahyou::RedrawPlane() {
   const bool toggled = !lastRepaint_ || lastRepaint_->Hidden != Plane->Hidden;
   lastRepaint_ = TRepaint{Plane->Coef, Plane->Hidden};
   if (toggled) NamePanels();
+  ShowTraceMarker();  // the trace's point on the new picture
   Plane->Redraw();
   pictureComplete_ = true;
   drawnGraph_ = GraphStateOf(*Plane);

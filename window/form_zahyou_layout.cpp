@@ -247,6 +247,13 @@ TFormDescription Layout() {
                .Parent = "PopupMenuPlane",
                .Caption = "全画面表示(&F)",
                .OnClick = Handler(&TFormZahyou::MenuFullScreenClick)},
+              // The audio trace: the curves by ear; Alt+T too.
+              {.Name = "MenuTrace",
+               .Kind = K::MenuItem,
+               .Field = Field(&TFormZahyou::MenuTrace),
+               .Parent = "PopupMenuPlane",
+               .Caption = "音で聞く(&T)",
+               .OnClick = Handler(&TFormZahyou::MenuTraceClick)},
               // The graph handed on: its link, or its QR code for the room.
               // Shown only where the page's address is known.
               {.Name = "MenuCopyLink",

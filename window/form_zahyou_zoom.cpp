@@ -7,6 +7,7 @@
 
 void TFormZahyou::FormZoom(TComponent* /*Sender*/) {
   Plane->SetZoom(Zoom());
+  ShowTraceMarker();  // at the new pixels
   if (!lastRepaint_) {
     Plane->DrawGrid();  // before the first Execute: the grid alone
     return;

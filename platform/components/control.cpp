@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "platform/components/application.h"
 #include "platform/components/popup_menu.h"
 
 TControl::TControl(TControl* parent, TPeerKind kind)
@@ -124,9 +125,11 @@ bool TControl::HandlePeerEvent(const TPeerEvent& event) {
       if (enabled_) popupMenu_->Popup(*this, event.X, event.Y);
       return true;
     case TPeerEventKind::KeyDown:
-      if (event.Key != TKey::Menu || popupMenu_ == nullptr) return false;
-      if (enabled_) popupMenu_->Popup(*this, 0, 0);
-      return true;
+      if (event.Key == TKey::Menu && popupMenu_ != nullptr) {
+        if (enabled_) popupMenu_->Popup(*this, 0, 0);
+        return true;
+      }
+      return enabled_ && RunKeyDown({event.Key, event.Shift, event.Ctrl});
     case TPeerEventKind::Resized:
       width_ = std::max(0, event.X);
       height_ = std::max(0, event.Y);
@@ -135,6 +138,13 @@ bool TControl::HandlePeerEvent(const TPeerEvent& event) {
     default:
       return false;
   }
+}
+
+bool TControl::RunKeyDown(const TKeyPress& key) {
+  if (!OnKeyDown) return false;
+  bool taken = false;
+  DispatchEvent([&](TComponent* sender) { taken = OnKeyDown(sender, key); }, this);
+  return taken;
 }
 
 void TControl::RealignParent() {

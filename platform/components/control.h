@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,16 @@
 #include "platform/core/font.h"
 
 class TPopupMenu;
+
+// A key the control's peer passed up, with the modifiers held.
+struct TKeyPress {
+  TKey Key = TKey::Enter;
+  bool Shift = false;
+  bool Ctrl = false;
+};
+// A key handler; true when it took the key, which then gets no handling of
+// the platform's.
+using TKeyEvent = std::function<bool(TComponent* Sender, const TKeyPress& key)>;
 
 // A visual control: a component with a native peer, bounds in its parent's
 // client area, an alignment, colours, a font, enabled and visible states and
@@ -89,6 +100,10 @@ class TControl : public TComponent {
   // corner, as a right-click there would.
   virtual bool HandlePeerEvent(const TPeerEvent& event);
 
+  // Runs for a key the peer passes up that the control's own rules leave
+  // (not its menu's), while it is enabled; through the application's guard.
+  TKeyEvent OnKeyDown;
+
   TControlPeer& Peer() const { return *peer_; }
 
  protected:
@@ -113,6 +128,7 @@ class TControl : public TComponent {
 
  private:
   void RealignParent();
+  bool RunKeyDown(const TKeyPress& key);
 
   TControl* parent_;
   std::unique_ptr<TControlPeer> peer_;

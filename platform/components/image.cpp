@@ -1,5 +1,6 @@
 #include "platform/components/image.h"
 
+#include "platform/components/application.h"
 #include "platform/components/off_screen_peer.h"
 #include "platform/core/zoom.h"
 
@@ -40,9 +41,26 @@ TBitmap& TImage::PreparePicture() {
   return *bitmap_;
 }
 
+void TImage::SetMarker(const std::optional<TMarker>& marker) {
+  if (marker == marker_) return;
+  marker_ = marker;
+  Peer().ShowMarker(marker);
+}
+
+void TImage::SetAccessKey(char key) {
+  accessKey_ = key;
+  Peer().SetAccessKey(key);
+}
+
+void TImage::AccessKeyPressed() { DispatchEvent(OnAccessKey, this); }
+
 bool TImage::HandlePeerEvent(const TPeerEvent& event) {
   if (event.Kind == TPeerEventKind::PictureShown) {
     pending_ = false;
+    return true;
+  }
+  if (event.Kind == TPeerEventKind::Press) {
+    if (Enabled()) AccessKeyPressed();
     return true;
   }
   return TControl::HandlePeerEvent(event);

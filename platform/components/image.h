@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "platform/components/control.h"
 #include "platform/core/bitmap.h"
@@ -45,7 +46,21 @@ class TImage : public TControl {
   TCanvas& Canvas() { return Picture().Canvas(); }
   bool HasPicture() const { return bitmap_ != nullptr; }
 
+  // A marker over the picture, not in it: the pixels, their copy and the
+  // files made of them stay as drawn. None: no marker.
+  const std::optional<TMarker>& Marker() const { return marker_; }
+  void SetMarker(const std::optional<TMarker>& marker);
+
+  // Alt with key (an upper-case letter or a digit; 0: none) runs
+  // OnAccessKey while the image is enabled and shown, wherever the focus is.
+  void SetAccessKey(char key);
+  TNotifyEvent OnAccessKey;
+
   bool HandlePeerEvent(const TPeerEvent& event) override;
+
+ protected:
+  char AccessKey() const override { return accessKey_; }
+  void AccessKeyPressed() override;
 
  private:
   TBitmap& PreparePicture();
@@ -55,4 +70,6 @@ class TImage : public TControl {
   double zoom_ = 1;
   int designWidth_ = 0;  // the control's size when the bitmap was first made
   int designHeight_ = 0;
+  std::optional<TMarker> marker_;
+  char accessKey_ = 0;
 };

@@ -26,6 +26,7 @@ class TOffScreenPeer final : public TControlPeer {
   void SetHasPopupMenu(bool /*has*/) override {}
   void SetTabOrder(const std::vector<TControlPeer*>& /*chain*/) override {}
   void ShowPicture(const TBitmap& /*bitmap*/) override {}
+  void ShowMarker(const std::optional<TMarker>& /*marker*/) override {}
   void Show() override {}
   void Close() override {}
   void SetFullScreen(bool /*on*/) override {}

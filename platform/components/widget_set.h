@@ -11,6 +11,7 @@
 #include "platform/core/bitmap.h"
 #include "platform/core/color.h"
 #include "platform/core/font.h"
+#include "platform/core/sound_buffer.h"
 
 // The one interface beneath the components: everything they need of a
 // platform, and nothing else. Each widget set (Qt, the browser, headless)
@@ -47,7 +48,16 @@ enum class TKey {
   Enter,  // Return or the keypad's Enter
   Menu,   // the context menu key, or Shift+F10
   F11,    // full screen on or off
-  Escape
+  Escape,
+  // The plane's audio trace: moving along a curve, changing curves, and
+  // playing the whole curve (H, without Ctrl or Alt).
+  Left,
+  Right,
+  Up,
+  Down,
+  Home,
+  End,
+  H
 };
 
 enum class TMouseButton { Left, Right, Middle };
@@ -61,6 +71,7 @@ struct TPeerEvent {
   bool OnSelf = true;      // on the control's own surface, not on a child of it
   TKey Key = TKey::Enter;  // KeyDown's key
   bool Ctrl = false;       // KeyDown: Ctrl was held
+  bool Shift = false;      // KeyDown: Shift was held
   double Ratio = 1;        // ZoomChanged's, as the platform reports it
 };
 
@@ -69,6 +80,15 @@ struct TCaptionParts {
   std::string Before;
   std::string Key;  // as written; empty: no access key
   std::string After;
+};
+
+// A small ring over an image's picture, never part of its pixels: the audio
+// trace's point. (X, Y) is its centre in the bitmap's pixels.
+struct TMarker {
+  int X = 0;
+  int Y = 0;
+  TColor Color = clBlack;
+  friend bool operator==(const TMarker&, const TMarker&) = default;
 };
 
 // The native side of one visual control. Made by TWidgetSet::CreatePeer
@@ -117,6 +137,9 @@ class TControlPeer {
   // An image's: the bitmap changed and is to be shown once the current
   // event handler has returned; the peer then passes PictureShown up.
   virtual void ShowPicture(const TBitmap& bitmap) = 0;
+  // An image's: shows the marker over the picture (in the curve's colour
+  // with a dark outline), or none.
+  virtual void ShowMarker(const std::optional<TMarker>& marker) = 0;
   // A form's: shows it (centred the first time), or closes it.
   virtual void Show() = 0;
   virtual void Close() = 0;
@@ -261,6 +284,11 @@ class TWidgetSet {
   // Runs work once, as an event of its own, when the event loop runs and the
   // main form has been shown.
   virtual void Post(std::function<void()> work) = 0;
+  // The audio trace: plays the sound at the system's volume, stopping any
+  // the program still plays; false where there is no sound device (then
+  // nothing plays, and nothing is reported). StopSound stops it.
+  virtual bool PlaySound(const TSoundBuffer& sound) = 0;
+  virtual void StopSound() = 0;
 };
 
 // The widget set this program is linked with: each widget set's library

@@ -126,6 +126,9 @@ void THeadlessWidgetSet::EndApplication() {
   SaveAnswers.clear();
   SaveDialogs.clear();
   Progress.clear();
+  Sounds.clear();
+  SoundStops = 0;
+  SoundDevice = true;
 }
 
 int THeadlessWidgetSet::Run(TForm& /*mainForm*/) {
@@ -223,4 +226,12 @@ bool THeadlessWidgetSet::RunPosted() {
   work.swap(Posted);
   for (const auto& each : work) each();
   return !work.empty();
+}
+
+// ---- The audio trace
+
+bool THeadlessWidgetSet::PlaySound(const TSoundBuffer& sound) {
+  if (!SoundDevice) return false;
+  Sounds.push_back(sound);
+  return true;
 }

@@ -44,6 +44,7 @@ class THeadlessPeer final : public TControlPeer {
   void SetHasPopupMenu(bool has) override { HasPopupMenu = has; }
   void SetTabOrder(const std::vector<TControlPeer*>& chain) override { TabOrder = chain; }
   void ShowPicture(const TBitmap& bitmap) override;
+  void ShowMarker(const std::optional<TMarker>& marker) override { Marker = marker; }
   void Show() override { Visible = Shown = true; }
   void Close() override { Visible = false; }
   void SetFullScreen(bool on) override;
@@ -69,6 +70,7 @@ class THeadlessPeer final : public TControlPeer {
   std::vector<TControlPeer*> TabOrder;
   const TBitmap* Picture = nullptr;  // to be shown when the handler returns
   int PicturesShown = 0;
+  std::optional<TMarker> Marker;  // over the picture
 };
 
 class THeadlessWidgetSet final : public TWidgetSet {
@@ -93,6 +95,9 @@ class THeadlessWidgetSet final : public TWidgetSet {
   void ExecuteSaveDialog(TForm& owner, const TSaveDialogOptions& options,
                          std::function<void(const std::filesystem::path&)> chosen) override;
   void StartProgress(TForm& owner, TProgress progress) override;
+  // The audio trace's sounds: recorded, and played only in SoundDevice.
+  bool PlaySound(const TSoundBuffer& sound) override;
+  void StopSound() override { ++SoundStops; }
 
   // ---- The graph's link: the start link and site address a test sets,
   // the fragments and texts the program handed on, the dialogs it showed,
@@ -148,6 +153,11 @@ class THeadlessWidgetSet final : public TWidgetSet {
   std::vector<THeadlessPeer*> PendingPictures;
   std::vector<THeadlessPeer*> Peers;  // alive, in the order made
   THeadlessPeer* FocusedPeer = nullptr;
+
+  // The audio trace's sound output.
+  bool SoundDevice = true;           // a PC with a sound device
+  std::vector<TSoundBuffer> Sounds;  // given to play, in order
+  int SoundStops = 0;                // StopSound calls
 };
 
 // The widget set the program is linked with, as its own type.

@@ -10,6 +10,7 @@
 
 #include "platform/components/form.h"
 #include "platform/core/font.h"
+#include "platform/qt/qt_sound.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_widget_set.h"
 
@@ -56,6 +57,7 @@ void TQtWidgetSet::StartApplication(int& argc, char** argv) {
 }
 
 void TQtWidgetSet::EndApplication() {
+  sound_.reset();
   if (qtTexts_) QCoreApplication::removeTranslator(qtTexts_.get());
   qtTexts_.reset();
   ownQt_.reset();
@@ -88,4 +90,13 @@ std::string TQtWidgetSet::DecimalSeparator() { return ToText(QLocale::system().d
 TWidgetSet& WidgetSet() {
   static TQtWidgetSet set;
   return set;
+}
+
+bool TQtWidgetSet::PlaySound(const TSoundBuffer& sound) {
+  if (!sound_) sound_ = std::make_unique<TQtSound>();
+  return sound_->Play(sound);
+}
+
+void TQtWidgetSet::StopSound() {
+  if (sound_) sound_->Stop();
 }

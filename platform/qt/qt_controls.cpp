@@ -7,11 +7,13 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QShortcutEvent>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
 #include "platform/components/image.h"
+#include "platform/qt/qt_color.h"
 #include "platform/qt/qt_form.h"
 #include "platform/qt/qt_image.h"
 #include "platform/qt/qt_panel.h"
@@ -140,6 +142,7 @@ class ImageWidget final : public TPeerWidget<QWidget> {
       painter.drawImage(0, 0, view_);
     }
     // Over the picture on the screen only, never in it.
+    if (marker_) PaintMarker();
     if (hasFocus()) {
       QPainter painter(this);
       QStyleOptionFocusRect option;
@@ -154,6 +157,28 @@ class ImageWidget final : public TPeerWidget<QWidget> {
     QWidget::focusInEvent(event);
     update();
   }
+
+ public:
+  void ShowMarker(const std::optional<TMarker>& marker) {
+    marker_ = marker;
+    update();
+  }
+
+  // Alt with key runs the image's access key: a shortcut of the window, as
+  // the panels' are.
+  void SetAccessKey(char key) {
+    delete shortcut_;
+    shortcut_ = nullptr;
+    if (key == 0) return;
+    shortcut_ = new QShortcut(
+        QKeySequence(QKeyCombination(Qt::AltModifier, static_cast<Qt::Key>(key))), this);
+    shortcut_->setContext(Qt::WindowShortcut);
+    shortcut_->setAutoRepeat(false);
+    connect(shortcut_, &QShortcut::activated, this,
+            [this] { PassUp({.Kind = TPeerEventKind::Press}); });
+  }
+
+ protected:
   void focusOutEvent(QFocusEvent* event) override {
     QWidget::focusOutEvent(event);
     update();
@@ -179,7 +204,25 @@ class ImageWidget final : public TPeerWidget<QWidget> {
     setAttribute(Qt::WA_OpaquePaintEvent, covered);
   }
 
+  // The audio trace's point: a ring in the curve's colour with a dark
+  // outline, its centre on the bitmap's pixel, at the window's zoom.
+  void PaintMarker() {
+    const double ratio = view_.isNull() ? 1 : view_.devicePixelRatio();
+    const QPointF centre((marker_->X + 0.5) / ratio, (marker_->Y + 0.5) / ratio);
+    const double radius = 7 * qt_zoom::Factor();
+    const double width = 3 * qt_zoom::Factor();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(0, 0, 0), width + 2 * qt_zoom::Factor()));
+    painter.drawEllipse(centre, radius, radius);
+    painter.setPen(QPen(ToQColor(marker_->Color), width));
+    painter.drawEllipse(centre, radius, radius);
+  }
+
   QImage view_;  // wraps the bitmap's pixels without a copy
+  std::optional<TMarker> marker_;
+  QShortcut* shortcut_ = nullptr;  // the access key's; a child, freed with the widget
 };
 
 class ImagePeer final : public TQtControlPeer {
@@ -190,6 +233,10 @@ class ImagePeer final : public TQtControlPeer {
   void ShowPicture(const TBitmap& bitmap) override {
     static_cast<ImageWidget&>(Widget()).ShowPicture(bitmap);
   }
+  void ShowMarker(const std::optional<TMarker>& marker) override {
+    static_cast<ImageWidget&>(Widget()).ShowMarker(marker);
+  }
+  void SetAccessKey(char key) override { static_cast<ImageWidget&>(Widget()).SetAccessKey(key); }
 };
 
 }  // namespace

@@ -29,9 +29,25 @@ inline std::optional<TMouseButton> MouseButtonOf(Qt::MouseButton button) {
 }
 
 // The key that a key event is to the components, if it is one they answer:
-// Return or Enter, the menu key or Shift+F10.
+// Return or Enter, the menu key or Shift+F10, F11, Escape, and the audio
+// trace's arrows, Home, End and H (not with Alt, which gives access keys).
 inline std::optional<TKey> KeyOf(const QKeyEvent& event) {
+  const bool alt = (event.modifiers() & (Qt::AltModifier | Qt::MetaModifier)) != 0;
   switch (event.key()) {
+    case Qt::Key_Left:
+      return alt ? std::nullopt : std::optional(TKey::Left);
+    case Qt::Key_Right:
+      return alt ? std::nullopt : std::optional(TKey::Right);
+    case Qt::Key_Up:
+      return alt ? std::nullopt : std::optional(TKey::Up);
+    case Qt::Key_Down:
+      return alt ? std::nullopt : std::optional(TKey::Down);
+    case Qt::Key_Home:
+      return alt ? std::nullopt : std::optional(TKey::Home);
+    case Qt::Key_End:
+      return alt ? std::nullopt : std::optional(TKey::End);
+    case Qt::Key_H:
+      return alt ? std::nullopt : std::optional(TKey::H);
     case Qt::Key_Return:
     case Qt::Key_Enter:
       return TKey::Enter;
@@ -67,7 +83,8 @@ class TPeerWidget : public Widget {
   void keyPressEvent(QKeyEvent* event) override {
     if (const auto key = KeyOf(*event)) {
       const bool ctrl = (event->modifiers() & Qt::ControlModifier) != 0;
-      if (PassUp({.Kind = TPeerEventKind::KeyDown, .Key = *key, .Ctrl = ctrl})) {
+      const bool shift = (event->modifiers() & Qt::ShiftModifier) != 0;
+      if (PassUp({.Kind = TPeerEventKind::KeyDown, .Key = *key, .Ctrl = ctrl, .Shift = shift})) {
         handledMenuKey_ = event->key() == Qt::Key_Menu;
         event->accept();
         return;
@@ -136,6 +153,7 @@ class TQtControlPeer : public TControlPeer {
   void SetHasPopupMenu(bool /*has*/) override {}
   void SetTabOrder(const std::vector<TControlPeer*>& chain) override;
   void ShowPicture(const TBitmap& /*bitmap*/) override {}
+  void ShowMarker(const std::optional<TMarker>& /*marker*/) override {}
   void Show() override;
   void Close() override;
   void SetFullScreen(bool /*on*/) override {}

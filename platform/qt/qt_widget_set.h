@@ -10,6 +10,7 @@
 class QApplication;
 class QTimer;
 class QTranslator;
+class TQtSound;
 class TControl;
 class TPopupMenu;
 class TTimer;
@@ -48,6 +49,8 @@ class TQtWidgetSet final : public TWidgetSet {
   void ExecuteSaveDialog(TForm& owner, const TSaveDialogOptions& options,
                          std::function<void(const std::filesystem::path&)> chosen) override;
   void StartProgress(TForm& owner, TProgress progress) override;
+  bool PlaySound(const TSoundBuffer& sound) override;
+  void StopSound() override;
 
   // ---- The graph's link (qt_link.cpp): the program's one argument, the
   // site the page is hosted at (the environment's ZAHYOU_SITE_URL, or the
@@ -67,6 +70,7 @@ class TQtWidgetSet final : public TWidgetSet {
   std::string startLink_;
   std::unique_ptr<QApplication> ownQt_;   // declared first: destroyed last
   std::unique_ptr<QTranslator> qtTexts_;  // Qt's texts in Japanese, while installed
+  std::unique_ptr<TQtSound> sound_;       // made when first asked, freed before Qt
 };
 
 // The Qt widget that shows control, the menu of a popup menu and the clock

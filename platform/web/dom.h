@@ -38,8 +38,9 @@ void zw_focus(int element);
 // Delivers the element's mouse (and tapped) presses, releases, clicks and
 // double-clicks to zw_event.
 void zw_listen(int element);
-// Delivers the element's Enter (with Ctrl or not), menu key and Shift+F10
-// to zw_key (keyboard_library.js); where that says the control took it, the
+// Delivers the element's Enter (with Ctrl or not), menu key and Shift+F10,
+// and the audio trace's arrows, Home, End and H (with Shift or not), to
+// zw_key (keyboard_library.js); where that says the control took it, the
 // browser does nothing of its own with it.
 void zw_listen_keys(int element);
 // Fits the form, width x height design pixels, to the viewport both ways
@@ -129,4 +130,15 @@ char* zw_decimal_separator();
 void zw_mark(const char* name);
 // Marks the page ready for the ones who wait for it (tests, scripts).
 void zw_set_ready();
+
+// The audio trace (sound_library.js): plays frames of interleaved stereo
+// samples at rate in place of what plays, and says whether the browser
+// could (1) or has no sound output (0); stops what plays.
+int zw_play_sound(const float* samples, int frames, int rate);
+void zw_stop_sound();
+// The marker over an image's canvas (marker_library.js): shown or not, its
+// centre (x, y) and radius in the bitmap's pixels, its CSS colour; removed
+// with the image.
+void zw_show_marker(int element, int shown, int x, int y, double radius, const char* color);
+void zw_remove_marker(int element);
 }

@@ -3,7 +3,9 @@
 // focus as C++ asks for it; a panel's switch for assistive technology.
 
 mergeInto(LibraryManager.library, {
-  // Kinds of key zw_key takes: 1 Enter, 2 the menu key or Shift+F10.
+  // Kinds of key zw_key takes: 1 Enter, 2 the menu key or Shift+F10, 4
+  // Escape; the audio trace's 5 to 11 (arrows, Home, End, H). Its
+  // modifiers: 1 Ctrl, 2 Shift.
   zw_listen_keys__deps: ['$ZW'],
   zw_listen_keys: function(handle) {
     var element = ZW.elements[handle];
@@ -15,8 +17,16 @@ mergeInto(LibraryManager.library, {
         kind = 1;
       } else if (e.key === 'ContextMenu' || (e.key === 'F10' && e.shiftKey && !e.ctrlKey)) {
         kind = 2;
+      } else if (e.key === 'Escape') {
+        // The control's first (the audio trace's end); else the page's
+        // listener gives it to the form.
+        kind = 4;
+      } else {
+        var traceKeys = {ArrowLeft: 5, ArrowRight: 6, ArrowUp: 7, ArrowDown: 8, Home: 9, End: 10};
+        kind = traceKeys[e.key] || (e.code === 'KeyH' ? 11 : 0);
       }
-      if (kind !== 0 && _zw_key(handle, kind, e.ctrlKey ? 1 : 0)) e.preventDefault();
+      var modifiers = (e.ctrlKey ? 1 : 0) | (e.shiftKey ? 2 : 0);
+      if (kind !== 0 && _zw_key(handle, kind, modifiers)) e.preventDefault();
     });
   },
 

@@ -11,6 +11,7 @@
 #include "platform/components/application.h"
 #include "platform/components/control.h"
 #include "platform/components/form.h"
+#include "platform/components/image.h"
 #include "platform/web/dom.h"
 #include "platform/web/web_peers.h"
 #include "platform/web/web_scale.h"
@@ -29,6 +30,12 @@ constexpr int kEnterKey = 1;
 constexpr int kMenuKey = 2;
 constexpr int kF11Key = 3;
 constexpr int kEscapeKey = 4;
+// The audio trace's, from kTraceKeys on, in TKey's order from Left to H.
+constexpr int kTraceKeys = 5;
+constexpr int kTraceKeyCount = 7;
+// zw_key's modifiers.
+constexpr int kCtrl = 1;
+constexpr int kShift = 2;
 
 constexpr const char* kEndedMessage =
     "プログラムを終了しました。もう一度使うときは、ページを再読み込みしてください。";
@@ -116,7 +123,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zw_event(int element, int kind, int detail,
   peer->Control().HandlePeerEvent(event);
 }
 
-extern "C" EMSCRIPTEN_KEEPALIVE int zw_key(int element, int kind, int ctrl) {
+extern "C" EMSCRIPTEN_KEEPALIVE int zw_key(int element, int kind, int modifiers) {
   TWebControlPeer* peer = PeerOf(element);
   if (peer == nullptr) return 0;
   TKey key = TKey::Enter;
@@ -133,9 +140,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE int zw_key(int element, int kind, int ctrl) {
       key = TKey::Escape;
       break;
     default:
-      return 0;
+      if (kind < kTraceKeys || kind >= kTraceKeys + kTraceKeyCount) return 0;
+      key = static_cast<TKey>(static_cast<int>(TKey::Left) + kind - kTraceKeys);
   }
-  const TPeerEvent event{.Kind = TPeerEventKind::KeyDown, .Key = key, .Ctrl = ctrl != 0};
+  const TPeerEvent event{.Kind = TPeerEventKind::KeyDown,
+                         .Key = key,
+                         .Ctrl = (modifiers & kCtrl) != 0,
+                         .Shift = (modifiers & kShift) != 0};
   return peer->Control().HandlePeerEvent(event) ? 1 : 0;
 }
 
@@ -221,6 +232,7 @@ TWebControlPeer::~TWebControlPeer() {
   ByElement()[static_cast<std::size_t>(element_)] = nullptr;
   if (captionElement_ != 0) zw_destroy(captionElement_);
   if (liveElement_ != 0) zw_destroy(liveElement_);
+  if (kind_ == TPeerKind::Image) zw_remove_marker(element_);
   zw_destroy(element_);
 }
 
@@ -287,6 +299,7 @@ void TWebControlPeer::ApplyFont() {
 void TWebControlPeer::Rescale() {
   ApplyBounds();
   ApplyFont();
+  if (marker_) PlaceMarker();
 }
 
 void TWebControlPeer::SetText(const std::string& text) {
@@ -414,12 +427,29 @@ void TWebControlPeer::ShowPicture(const TBitmap& bitmap) {
   PendingPictures().push_back(this);
 }
 
+void TWebControlPeer::ShowMarker(const std::optional<TMarker>& marker) {
+  marker_ = marker;
+  PlaceMarker();
+}
+
+void TWebControlPeer::PlaceMarker() {
+  // Placed over the canvas's box as it is now: again whenever the box or
+  // the bitmap changes. Seven design pixels at the image's zoom, in its
+  // bitmap's pixels.
+  if (kind_ != TPeerKind::Image) return;
+  const double radius = 7 * static_cast<const TImage&>(Control()).Zoom();
+  const std::string color = marker_ ? Css(marker_->Color) : std::string();
+  zw_show_marker(element_, marker_ ? 1 : 0, marker_ ? marker_->X : 0, marker_ ? marker_->Y : 0,
+                 radius, color.c_str());
+}
+
 void TWebControlPeer::PutPicture() {
   pending_ = false;
   if (picture_ == nullptr) return;
   Style("width", CssDevicePixels(picture_->Width()));
   Style("height", CssDevicePixels(picture_->Height()));
   zw_put_image(element_, picture_->Bits(), picture_->Width(), picture_->Height());
+  if (marker_) PlaceMarker();
 }
 
 // The page places and shows the form; the component gives the focus.

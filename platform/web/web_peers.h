@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,7 @@ class TWebControlPeer final : public TControlPeer {
   void SetHasPopupMenu(bool has) override;
   void SetTabOrder(const std::vector<TControlPeer*>& chain) override;
   void ShowPicture(const TBitmap& bitmap) override;
+  void ShowMarker(const std::optional<TMarker>& marker) override;
   void Show() override;
   void Close() override;
   void SetFullScreen(bool on) override;
@@ -67,6 +69,8 @@ class TWebControlPeer final : public TControlPeer {
   int WindowTop() const;
   void ApplyBounds();
   void ApplyFont();
+  // Puts the marker over the image's canvas as it is now, or hides it.
+  void PlaceMarker();
 
   TControl& control_;
   const TPeerKind kind_;
@@ -78,9 +82,10 @@ class TWebControlPeer final : public TControlPeer {
   int top_ = 0;
   int width_ = 0;
   int height_ = 0;
-  int fontHeight_ = 0;  // the layout's, in design pixels; 0: the sheet's
+  int fontHeight_ = 0;                // the layout's, in design pixels; 0: the sheet's
   const TBitmap* picture_ = nullptr;  // an image's, once it has one
   bool pending_ = false;              // the picture waits to be shown
+  std::optional<TMarker> marker_;     // an image's, over its canvas
   bool listensForContextMenu_ = false;
   bool isSwitch_ = false;  // a panel whose caption is its switch
   bool ended_ = false;     // the main form closed: the program has ended

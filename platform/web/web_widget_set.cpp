@@ -189,3 +189,9 @@ TWebWidgetSet& WebWidgetSet() {
 }
 
 TWidgetSet& WidgetSet() { return WebWidgetSet(); }
+
+bool TWebWidgetSet::PlaySound(const TSoundBuffer& sound) {
+  return zw_play_sound(sound.Samples.data(), sound.Frames(), sound.SampleRate) != 0;
+}
+
+void TWebWidgetSet::StopSound() { zw_stop_sound(); }

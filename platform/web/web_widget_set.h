@@ -44,6 +44,9 @@ class TWebWidgetSet final : public TWidgetSet {
   void ExecuteSaveDialog(TForm& owner, const TSaveDialogOptions& options,
                          std::function<void(const std::filesystem::path&)> chosen) override;
   void StartProgress(TForm& owner, TProgress progress) override;
+  // Web Audio, where the browser has it (sound_library.js).
+  bool PlaySound(const TSoundBuffer& sound) override;
+  void StopSound() override;
 
   // ---- The graph's link (web_link.cpp, link_library.js): the page's own
   // address and history.replaceState, the clipboard's text, a <dialog> with

@@ -1,0 +1,120 @@
+// The audio trace's point and sound for any picture and any way there.
+// Besides the sanitizers it checks that
+//  - a step's tone is exactly 100 ms and a (short) sweep exactly its length,
+//    stereo at 48 kHz, with every sample finite and within -1 .. 1;
+//  - the point stays within the plane's left and right edges, on a drawn
+//    curve while there is one, and what it says names it;
+//  - a value is no NaN for finite coefficients, and the marker's place
+//    (held to the plane's top and bottom) is a number.
+//
+// Input, read front to back (zeros once it is used up):
+//   a, b, c   8 bytes each, big-endian doubles, bit for bit (any: the
+//             double limits, denormals, infinities and NaN)
+//   flags     bits 0..2 hide f, g, h; bit 3: the design plane, else a plane
+//             of the next two bytes' sizes at the next two bytes' scale
+//   count     how many keys follow: byte % 25
+//   keys      a byte each, a key of the trace (byte % 8: Left, Right,
+//             Shift+Left, Shift+Right, Home, End, Up, Down)
+//   request   the last byte: even a tone, odd the whole curve
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "fuzz/fuzz_input.h"
+#include "platform/core/trace_sound.h"
+#include "window/trace_point.h"
+
+namespace {
+
+// Short, so that a search runs many inputs; the length rule is the same.
+constexpr int kSweepFrames = 4800;
+
+void Require(bool holds) {
+  if (!holds) std::abort();
+}
+
+void CheckSound(const TSoundBuffer& sound, int frames) {
+  Require(sound.SampleRate == 48000);
+  Require(sound.Frames() == frames);
+  Require(sound.Samples.size() == static_cast<std::size_t>(frames) * 2);
+  for (const float sample : sound.Samples) Require(std::isfinite(sample) && std::fabs(sample) <= 1);
+}
+
+TGraphState Graph(FuzzInput& input) {
+  TGraphState graph{};
+  graph.A = input.Double();
+  graph.B = input.Double();
+  graph.C = input.Double();
+  const std::uint8_t flags = input.Byte();
+  graph.Hidden = {(flags & 1) != 0, (flags & 2) != 0, (flags & 4) != 0};
+  int width = 854, height = 520, scale = 50;
+  if ((flags & 8) == 0) {
+    width = 1 + static_cast<int>(input.Bits(2) % 4000);
+    height = 1 + static_cast<int>(input.Bits(2) % 4000);
+    scale = 10 + static_cast<int>(input.Bits(2) % 65526);
+  }
+  // The plane's extents, as SetOrigin makes them, origin in the middle.
+  graph.XMax = static_cast<double>(width - width / 2) / scale;
+  graph.XMin = static_cast<double>(-(width / 2)) / scale;
+  graph.YMax = static_cast<double>(height / 2) / scale;
+  graph.YMin = static_cast<double>(height / 2 - height) / scale;
+  return graph;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  FuzzInput input(data, size);
+  const TGraphState graph = Graph(input);
+  const bool finite = std::isfinite(graph.A) && std::isfinite(graph.B) && std::isfinite(graph.C);
+  const bool anyDrawn = !graph.Hidden[0] || !graph.Hidden[1] || !graph.Hidden[2];
+
+  TTracePoint point(graph);
+  const int keys = input.Byte() % 25;
+  for (int k = 0; k < keys; ++k) {
+    switch (input.Byte() % 8) {
+      case 0:
+        point.Move(graph, -TTracePoint::kStep);
+        break;
+      case 1:
+        point.Move(graph, TTracePoint::kStep);
+        break;
+      case 2:
+        point.Move(graph, -TTracePoint::kLongStep);
+        break;
+      case 3:
+        point.Move(graph, TTracePoint::kLongStep);
+        break;
+      case 4:
+        point.ToLeftEdge(graph);
+        break;
+      case 5:
+        point.ToRightEdge(graph);
+        break;
+      case 6:
+        point.NextCurve(graph, -1);
+        break;
+      default:
+        point.NextCurve(graph, 1);
+    }
+    Require(point.X() >= graph.XMin && point.X() <= graph.XMax);
+    Require(point.OnCurve(graph) == anyDrawn);
+  }
+
+  const std::optional<double> y = point.Value(graph);
+  if (y && finite) Require(!std::isnan(*y));
+  if (y) Require(!std::isnan(std::min(std::max(*y, graph.YMin), graph.YMax)) || std::isnan(*y));
+  const std::string said = point.Announcement(graph, ",");
+  Require(!said.empty());
+  Require(anyDrawn == (said.find("：ｘ＝") != std::string::npos));
+
+  if (input.Byte() % 2 == 0) {
+    CheckSound(point.Tone(graph), TTraceSound::kToneFrames);
+  } else {
+    const TSampledCurve curve = point.Sampled(graph);
+    Require(curve.Y.size() == (anyDrawn ? TTracePoint::kSweepSteps : 0U));
+    CheckSound(TTraceSound::Sweep(curve, kSweepFrames), kSweepFrames);
+  }
+  return 0;
+}

@@ -1,0 +1,215 @@
+// The audio trace by keyboard, on the headless widget set and in the real Qt
+// window: Alt+T and the menu item, steps, Shift, Home and End, the curves in
+// turn, 値なし and 画面の外, hidden curves skipped, Escape giving the focus
+// back, and the plane's pixels untouched by the marker.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/components/locale_numbers.h"
+#include "tests/window_fixture.h"
+
+namespace {
+
+const std::string kHelp =
+    "音で聞く：左右の矢印キーで0.1ずつ、Shiftと一緒で1ずつ移動、HomeとEndで左右の端へ、"
+    "上下の矢印キーで曲線を切り替え、Hで曲線全体を左から右へ再生、Escapeで終わります。";
+const std::string kNoSound = "音を出せません。";
+
+class Trace : public MainWindow {
+ protected:
+  // f = x² - 1 drawn; the focus in the edit of b.
+  void Draw(const std::string& a = "1", const std::string& b = "0", const std::string& c = "-1") {
+    ShowActive();
+    TypeCoefficients(a, b, c);
+    Click(form->ButtonJikkou);
+    form->EditBF->SetFocus();
+    ProcessEvents();
+  }
+  // What the plane says now, without the note on the sound device.
+  std::string Said() const {
+    std::string text = plane->AccessibleDescription();
+    if (text.rfind(kHelp, 0) == 0) text.erase(0, kHelp.size());
+    if (text.rfind(kNoSound, 0) == 0) text.erase(0, kNoSound.size());
+    return text;
+  }
+  void Key(TKey key, bool shift = false) {
+    PressFocusedKey(*form, key, shift);
+    ProcessEvents();
+  }
+  void AltT() {
+    PressAltKey(*form, 'T');
+    ProcessEvents();
+  }
+};
+
+TEST_F(Trace, AltTTurnsItOnAtTheYAxisOnTheFocusedPlaneAndEscapeGivesTheFocusBack) {
+  Draw();
+  const std::string words = plane->AccessibleDescription();
+  AltT();
+  EXPECT_TRUE(plane->Focused());
+  EXPECT_EQ(form->MenuTrace->Checked(), true);
+  EXPECT_EQ(plane->AccessibleDescription().find(kHelp) != std::string::npos, true);
+  EXPECT_EQ(Said(), "ｆ：ｘ＝0.00、ｙ＝-1.00");
+  ASSERT_TRUE(plane->Marker().has_value());
+  EXPECT_EQ(*plane->Marker(), (TMarker{427, 310, clBlue}));
+
+  Key(TKey::Escape);
+  EXPECT_TRUE(form->EditBF->Focused());
+  EXPECT_FALSE(plane->Marker().has_value());
+  EXPECT_EQ(form->MenuTrace->Checked(), false);
+  EXPECT_EQ(plane->AccessibleDescription(), words);
+
+  // Alt+T again turns it off too, and the menu item works as Alt+T does.
+  form->EditCF->SetFocus();
+  AltT();
+  EXPECT_TRUE(plane->Focused());
+  AltT();
+  EXPECT_TRUE(form->EditCF->Focused());
+  EXPECT_FALSE(plane->Marker().has_value());
+  form->MenuTrace->Click();
+  ProcessEvents();
+  EXPECT_TRUE(plane->Focused());
+  EXPECT_EQ(Said(), "ｆ：ｘ＝0.00、ｙ＝-1.00");
+  form->MenuTrace->Click();
+  EXPECT_FALSE(plane->Marker().has_value());
+  EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(Trace, TheKeysMoveAlongTheCurvesAndSayWhereThePointIs) {
+  Draw();
+  AltT();
+  const struct {
+    TKey key;
+    bool shift;
+    std::string said;
+  } steps[] = {
+      {TKey::Right, false, "ｆ：ｘ＝0.10、ｙ＝-0.99"},
+      {TKey::Right, true, "ｆ：ｘ＝1.10、ｙ＝0.21"},
+      {TKey::Down, false, "ｇ：ｘ＝1.10、ｙ＝4.76"},
+      {TKey::Left, false, "ｇ：ｘ＝1.00、値なし"},  // f = 0
+      {TKey::Right, false, "ｇ：ｘ＝1.10、ｙ＝4.76"},
+      {TKey::Down, false, "ｈ（上）：ｘ＝1.10、ｙ＝0.46"},
+      {TKey::Down, false, "ｈ（下）：ｘ＝1.10、ｙ＝-0.46"},
+      {TKey::Left, true, "ｈ（下）：ｘ＝0.10、値なし"},  // f < 0
+      {TKey::Down, false, "ｆ：ｘ＝0.10、ｙ＝-0.99"},    // round again
+      {TKey::Up, false, "ｈ（下）：ｘ＝0.10、値なし"},
+      {TKey::Up, false, "ｈ（上）：ｘ＝0.10、値なし"},
+      {TKey::Up, false, "ｇ：ｘ＝0.10、ｙ＝-1.01"},
+      {TKey::Up, false, "ｆ：ｘ＝0.10、ｙ＝-0.99"},
+      {TKey::End, false, "ｆ：ｘ＝8.54、画面の外"},
+      {TKey::Left, true, "ｆ：ｘ＝7.54、画面の外"},
+      {TKey::Home, false, "ｆ：ｘ＝-8.54、画面の外"},
+      {TKey::Left, false, "ｆ：ｘ＝-8.54、画面の外"},  // held at the edge
+      {TKey::Right, false, "ｆ：ｘ＝-8.44、画面の外"},
+      {TKey::Home, false, "ｆ：ｘ＝-8.54、画面の外"},
+  };
+  for (const auto& step : steps) {
+    Key(step.key, step.shift);
+    EXPECT_EQ(Said(), step.said);
+  }
+  // Turned on again, it starts at x = 0 on f; x = 2 gives y = 3.
+  Key(TKey::Escape);
+  AltT();
+  Key(TKey::Right, true);
+  Key(TKey::Right, true);
+  EXPECT_EQ(Said(), "ｆ：ｘ＝2.00、ｙ＝3.00");
+  EXPECT_EQ(*plane->Marker(), (TMarker{527, 110, clBlue}));
+  EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(Trace, ItFollowsTheLastRepaintAndSkipsItsHiddenCurves) {
+  Draw();
+  Click(form->PanelGX);  // g hidden from the next repaint on
+  Click(form->ButtonJikkou);
+  Click(form->PanelHX);             // h not yet: no repaint since
+  TypeCoefficients("5", "5", "5");  // typed, not drawn
+  AltT();
+  EXPECT_EQ(Said(), "ｆ：ｘ＝0.00、ｙ＝-1.00");
+  Key(TKey::Down);
+  EXPECT_EQ(Said(), "ｈ（上）：ｘ＝0.00、値なし");
+  EXPECT_FALSE(plane->Marker().has_value());  // no point to mark
+  Key(TKey::Down);
+  Key(TKey::Down);
+  EXPECT_EQ(Said(), "ｆ：ｘ＝0.00、ｙ＝-1.00");
+  Key(TKey::Up);
+  Key(TKey::Up);
+  EXPECT_EQ(Said(), "ｈ（上）：ｘ＝0.00、値なし");
+
+  // A repaint that hides the curve it is on moves it to one drawn.
+  Click(form->PanelFX);
+  Click(form->PanelHX);  // shown again
+  TypeCoefficients("1", "0", "-1");
+  Click(form->ButtonJikkou);
+  plane->SetFocus();
+  Key(TKey::Right);
+  EXPECT_EQ(Said(), "ｈ（上）：ｘ＝0.10、値なし");
+  Click(form->PanelHX);
+  Click(form->ButtonJikkou);
+  plane->SetFocus();
+  Key(TKey::Right);
+  EXPECT_EQ(Said(), "描かれている曲線はありません");
+  EXPECT_FALSE(plane->Marker().has_value());
+  EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(Trace, BeforeTheFirstExecuteNoCurveIsDrawn) {
+  ShowActive();
+  AltT();
+  EXPECT_EQ(Said(), "描かれている曲線はありません");
+  EXPECT_FALSE(plane->Marker().has_value());
+  Key(TKey::Right);
+  Key(TKey::Down);
+  EXPECT_EQ(Said(), "描かれている曲線はありません");
+  EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(Trace, AltTStopsTheAnimationFirstAsStopDoes) {
+  Draw();
+  DoubleClick(form->EditAF);
+  form->Timer->Fire();
+  ASSERT_TRUE(form->Timer->Enabled());
+  const double a = plane->Coef[1];
+  AltT();
+  EXPECT_FALSE(form->Timer->Enabled());
+  EXPECT_FALSE(form->ButtonStop->Enabled());
+  EXPECT_TRUE(plane->Focused());
+  EXPECT_EQ(Said(), "ｆ：ｘ＝0.00、ｙ＝-1.00");
+  Key(TKey::Right, true);
+  std::string y = locale_numbers::FormatFixed2(a - 1);
+  y.erase(0, y.find_first_not_of(' '));
+  EXPECT_EQ(Said(), "ｆ：ｘ＝1.00、ｙ＝" + y);
+}
+
+TEST_F(Trace, TheMarkerLiesOverThePictureAndLeavesItsPixelsAlone) {
+  Draw("0.5", "-1", "-2");
+  const auto pixels = Pixels();
+  AltT();
+  for (const TKey key : {TKey::Right, TKey::Down, TKey::End, TKey::Up, TKey::Home, TKey::H})
+    Key(key, true);
+  EXPECT_EQ(Pixels(), pixels);
+  EXPECT_EQ(Pixels(), FreshPixels());
+  Key(TKey::Escape);
+  EXPECT_EQ(Pixels(), pixels);
+  EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(Trace, KeysOutsideTheTraceKeepTheirMeaning) {
+  Draw();
+  // On the plane without the trace, the arrows and Escape do nothing of it.
+  plane->SetFocus();
+  Key(TKey::Right);
+  Key(TKey::H);
+  EXPECT_FALSE(plane->Marker().has_value());
+  EXPECT_EQ(form->MenuTrace->Checked(), false);
+  // Enter in an edit still runs Execute while the trace is on.
+  AltT();
+  form->EditAF->SetFocus();
+  TypeCoefficients("2", "0", "-2");
+  PressKey(*form, *form->EditAF, TKey::Enter);
+  EXPECT_EQ(plane->Coef[3], -2);
+  EXPECT_EQ(*plane->Marker(), (TMarker{427, 360, clBlue}));
+}
+
+}  // namespace
