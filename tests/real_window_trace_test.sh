@@ -34,7 +34,7 @@ marker_box() {
   convert "$out/$1.png" -crop "854x520+$X+$((Y + 41))" +repage "$out/$1-plane.png"
   local box
   box=$(convert "$out/$1-plane.png" "$out/expected.png" -compose difference -composite \
-    -threshold 0 -format '%@' info:)
+    -threshold 0 -format '%@' info: 2>/dev/null)
   [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || fail "$1: no box in '$box'"
   local w=${BASH_REMATCH[1]} h=${BASH_REMATCH[2]}
   # ImageMagick gives the whole picture where nothing differs.
