@@ -10,6 +10,7 @@
 #include "platform/components/page_address.h"
 #include "platform/components/picture_dialog.h"
 #include "platform/core/errors.h"
+#include "platform/core/number_text.h"
 #include "qr/qr_code_picture.h"
 #include "window/form_zahyou.h"
 
@@ -23,13 +24,6 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
        at = text.find(from, at + to.size()))
     text.replace(at, from.size(), to);
   return text;
-}
-
-// Without the blanks "%5.2f" pads with.
-std::string Trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 }  // namespace
@@ -73,10 +67,14 @@ void TFormZahyou::OpenStartLink(TComponent* /*Sender*/) {
 }
 
 void TFormZahyou::ShowGraphLink() {
+  // The coefficients just drawn, as the edits show them but with a full stop
+  // and without the field's padding.
   TGraphLink link;
-  const std::string separator = locale_numbers::DecimalSeparator();
-  const std::array<TEdit*, 3> edits{EditAF, EditBF, EditCF};
-  for (int i = 0; i < 3; ++i) link.Texts[i] = ReplaceAll(Trimmed(edits[i]->Text()), separator, ".");
+  for (int i = 0; i < 3; ++i) {
+    std::string text = number_text::FormatFixed2(Plane->Coef[i + 1], ".");
+    text.erase(0, text.find_first_not_of(' '));
+    link.Texts[i] = text;
+  }
   for (int t = 1; t <= 3; ++t) link.Hidden[t - 1] = Plane->Hidden[t];
   if (Timer->Enabled()) link.Anim = Plane->AnimIndex;
   graphFragment_ = graph_link::Write(link);
