@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Reproduces the speed and memory figures of the README:
+# Reproduces the speed and memory figures of docs/performance.md:
 #  1. one animation tick through the window against the plane's own repaint
 #     in the same run (bench/bench_tick.cpp), medians of repeated runs, and
 #     the ratio of the two;

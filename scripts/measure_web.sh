@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Reproduces the web edition's speed and size figures of the README
+# Reproduces the web edition's speed and size figures of docs/performance.md
 # (bench/web_bench.py): what the page loads, gzip-compressed; navigation to
 # the grid on screen with a cold cache; one animation tick in the page; the
 # WebAssembly repaint against the native one; and saving the animation in
