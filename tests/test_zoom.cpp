@@ -59,4 +59,38 @@ TEST(Zoom, DevicePixelsNeverOverflow) {
   EXPECT_EQ(zoom::DevicePixels(-largest, zoom::kMax), -largest);
 }
 
+TEST(Zoom, TheWindowOpensAndGrowsToTheLargestStepThatFitsItsScreen) {
+  const struct {
+    zoom::TScreenRoom room;
+    double step;
+  } cases[] = {
+      // 1920 x 1080 with no window manager: 1.75 gives 1495 x 1054.
+      {{1920, 1080, 0, 0, 1}, 1.75},
+      // A frame of 2 + 2 by 24 + 4: 1054 + 28 no longer fits.
+      {{1920, 1080, 4, 28, 1}, 1.5},
+      {{1920, 1080, 4, 26, 1}, 1.75},  // 1080 exactly
+      {{1920, 1040, 0, 0, 1}, 1.5},    // a task bar of 40
+      // At a ratio of 2 the design size takes 1708 x 1204 device pixels.
+      {{1920, 1080, 0, 0, 2}, 0.75},  // 641 x 452 logical, 1282 x 904
+      {{1920, 1080, 8, 56, 2}, 0.75},
+      {{3840, 2160, 0, 0, 2}, 1.75},
+      {{1920, 1080, 0, 0, 1.5}, 1},  // 1281 x 903
+      {{1366, 768, 0, 0, 1}, 1.25},  // 1068 x 753 (752.5 rounded up)
+      {{1366, 753, 0, 0, 1}, 1.25},
+      {{1366, 752, 0, 0, 1}, 1},
+      {{854, 602, 0, 0, 1}, 1},  // the design size exactly
+      {{853, 602, 0, 0, 1}, 0.75},
+      {{8000, 8000, 0, 0, 1}, 4},  // never past the largest step
+      {{640, 480, 0, 0, 2}, 0.5},  // nothing fits: the smallest step
+      {{0, 0, 0, 0, 1}, 0.5},
+      {{1920, 1080, 0, 0, 0}, 1.75},  // no ratio counts as 1
+  };
+  for (const auto& c : cases) {
+    const zoom::TScreenRoom& r = c.room;
+    EXPECT_EQ(zoom::FittingStep(r, 854, 602, {.Step = 0.25, .Smallest = 0.5, .Largest = 4}), c.step)
+        << r.Width << " x " << r.Height << ", frame " << r.FrameWidth << " x " << r.FrameHeight
+        << ", ratio " << r.Ratio;
+  }
+}
+
 }  // namespace

@@ -21,4 +21,29 @@ int DevicePixels(int designLength, double z) {
 
 int PenWidth(int designWidth, double z) { return std::max(DevicePixels(designWidth, z), 1); }
 
+namespace {
+
+// A design length on the screen at the window's zoom, in device pixels.
+double OnScreen(int designLength, double factor, double ratio) {
+  return std::round(std::round(designLength * factor) * ratio);
+}
+
+}  // namespace
+
+double FittingStep(const TScreenRoom& room, int designWidth, int designHeight, TZoomSteps steps) {
+  const double ratio = InForce(room.Ratio);
+  const auto fits = [&](double factor) {
+    return OnScreen(designWidth, factor, ratio) + room.FrameWidth <= room.Width &&
+           OnScreen(designHeight, factor, ratio) + room.FrameHeight <= room.Height;
+  };
+  // Counted in whole steps, so that no sum of steps drifts off the grid.
+  const int count =
+      static_cast<int>(std::floor((steps.Largest - steps.Smallest) / steps.Step + 1e-9));
+  for (int k = count; k > 0; --k) {
+    const double factor = steps.Smallest + k * steps.Step;
+    if (fits(factor)) return factor;
+  }
+  return steps.Smallest;
+}
+
 }  // namespace zoom

@@ -24,4 +24,25 @@ int DevicePixels(int designLength, double z);
 // least 1, so that a line never vanishes.
 int PenWidth(int designWidth, double z);
 
+// A window on its screen, in the screen's device pixels: the room the
+// screen leaves for windows, and what the window manager's frame adds to
+// the window's width and height (0 without one).
+struct TScreenRoom {
+  int Width = 0, Height = 0;
+  int FrameWidth = 0, FrameHeight = 0;
+  double Ratio = 1;  // device pixels per logical pixel
+};
+
+// The window's own zoom steps: Smallest, Smallest + Step, ... up to Largest.
+struct TZoomSteps {
+  double Step = 0.25, Smallest = 0.5, Largest = 4;
+};
+
+// The largest step at which a window of the design size fits the room, its
+// frame included, or the smallest step where none does. The window's
+// logical size is its design size times the step and its device size that
+// times the ratio, each rounded to nearest with halves away from zero, as
+// the window system sizes it.
+double FittingStep(const TScreenRoom& room, int designWidth, int designHeight, TZoomSteps steps);
+
 }  // namespace zoom
