@@ -6,8 +6,9 @@
 #include <cstdlib>
 
 int main(int argc, char** argv) {
-  // Tests never need a screen; an explicit setting (e.g. xcb) still wins.
-  setenv("QT_QPA_PLATFORM", "offscreen", /*overwrite=*/0);
+  // Tests never need a screen, only one large enough for the window at every
+  // zoom they step to; an explicit setting (e.g. xcb) still wins.
+  setenv("QT_QPA_PLATFORM", ZAHYOU_OFFSCREEN, /*overwrite=*/0);
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -47,6 +47,28 @@ TEST_F(WindowZoom, CtrlPlusMinusAndZeroStepTheWindowWithItsForm) {
   EXPECT_TRUE(reports.empty());
 }
 
+TEST_F(WindowZoom, CtrlPlusStopsAtTheLargestStepThatKeepsTheWindowOnItsScreen) {
+  ShowActive();
+  QWidget& window = Window(*form);
+  const QRect room = window.screen()->availableGeometry();
+  for (int press = 1; press <= 20; ++press) {
+    QTest::keySequence(window.windowHandle(), QKeySequence::ZoomIn);
+    ASSERT_TRUE(room.contains(window.frameGeometry())) << "after " << press << " presses";
+  }
+  // A whole step, the window at it.
+  const double factor = form->Zoom() / window.devicePixelRatioF();
+  EXPECT_GT(factor, 1);
+  EXPECT_EQ(std::fmod(factor, 0.25), 0);
+  EXPECT_EQ(window.width(), std::lround(854 * factor));
+  EXPECT_EQ(window.height(), std::lround(602 * factor));
+  // One step more would reach past the room.
+  const QSize frame = window.frameGeometry().size() - window.size();
+  EXPECT_TRUE(std::lround(854 * (factor + 0.25)) + frame.width() > room.width() ||
+              std::lround(602 * (factor + 0.25)) + frame.height() > room.height());
+  QTest::keySequence(window.windowHandle(), QKeySequence("Ctrl+0"));  // the zoom outlives the form
+  EXPECT_EQ(window.width(), 854);
+}
+
 TEST_F(WindowZoom, ThePresenterViewFillsTheScreenAndEscapeBringsTheWindowBack) {
   ShowActive();
   QWidget& window = Window(*form);

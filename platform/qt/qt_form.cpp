@@ -2,15 +2,17 @@
 // and the presenter's view.
 #include "platform/qt/qt_form.h"
 
-#include <QGuiApplication>
+#include <QMoveEvent>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
+#include "platform/core/zoom.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_zoom.h"
 
@@ -79,6 +81,15 @@ class FormWidget final : public TPeerWidget<QWidget> {
     TellZoom();
   }
 
+  // Opens in the middle of the room its screen leaves for windows, at the
+  // largest zoom step that fits it.
+  void Place() {
+    HoldToScreen();
+    if (const QScreen* on = screen()) move(on->availableGeometry().center() - rect().center());
+    KeepInside();
+    awaitingFrame_ = true;
+  }
+
   // The pixels per design pixel now: the screen's ratio times the zoom.
   void TellZoom() {
     PassUp({.Kind = TPeerEventKind::ZoomChanged, .Ratio = devicePixelRatioF() * qt_zoom::Factor()});
@@ -88,6 +99,19 @@ class FormWidget final : public TPeerWidget<QWidget> {
   void resizeEvent(QResizeEvent* event) override {
     QWidget::resizeEvent(event);
     PlaceClient();
+  }
+
+  void moveEvent(QMoveEvent* event) override {
+    QWidget::moveEvent(event);
+    // A window manager's frame is known only once it has framed the window:
+    // the zoom and place chosen on opening allow for it then.
+    if (awaitingFrame_ && !isFullScreen() && frameGeometry() != geometry()) {
+      awaitingFrame_ = false;
+      const double before = qt_zoom::Factor();
+      HoldToScreen();
+      KeepInside();
+      if (qt_zoom::Factor() != before) TellZoom();
+    }
   }
 
   void showEvent(QShowEvent* event) override {
@@ -114,13 +138,59 @@ class FormWidget final : public TPeerWidget<QWidget> {
   }
 
   // +1 or -1 steps the zoom, 0 returns to the design size; the window grows
-  // or shrinks with its form. Not in the presenter's view, which has its own.
+  // or shrinks with its form, never past what fits its screen, and a window
+  // that grew stays inside the screen. Not in the presenter's view, which
+  // has its own.
   void StepZoom(int direction) {
     if (isFullScreen()) return;
-    const double factor = direction == 0 ? 1 : qt_zoom::Factor() + direction * qt_zoom::kStep;
+    const double fit = FittingFactor();
+    const double factor =
+        direction == 0 ? std::min(1.0, fit) : qt_zoom::Factor() + direction * qt_zoom::kStep;
+    if (direction > 0 && factor > fit) return;
     qt_zoom::SetFactor(std::max(factor, qt_zoom::kMinStep));
     ResizeClient(client_->Design());
+    if (direction >= 0) KeepInside();
     TellZoom();
+  }
+
+  // The largest zoom step at which the window, its frame included, fits
+  // the room its screen leaves for windows, reckoned in device pixels.
+  double FittingFactor() const {
+    const QScreen* on = screen();
+    if (on == nullptr) return qt_zoom::kMax;
+    const double ratio = on->devicePixelRatio();
+    const auto device = [ratio](int logical) { return int(std::lround(logical * ratio)); };
+    const QSize room = on->availableGeometry().size();
+    const QSize frame = frameGeometry().size() - size();
+    return zoom::FittingStep(
+        {.Width = device(room.width()),
+         .Height = device(room.height()),
+         .FrameWidth = device(frame.width()),
+         .FrameHeight = device(frame.height()),
+         .Ratio = ratio},
+        client_->Design().width(), client_->Design().height(),
+        {.Step = qt_zoom::kStep, .Smallest = qt_zoom::kMinStep, .Largest = qt_zoom::kMax});
+  }
+
+  // Brings the zoom down to what fits the screen, if it is above it.
+  void HoldToScreen() {
+    const double fit = FittingFactor();
+    if (qt_zoom::Factor() <= fit) return;
+    qt_zoom::SetFactor(fit);
+    ResizeClient(client_->Design());
+  }
+
+  // Moves the window, its frame included, into its screen's room where it
+  // reaches past the right or bottom; its top left corner stays in the room.
+  void KeepInside() {
+    const QScreen* on = screen();
+    if (on == nullptr) return;
+    const QRect room = on->availableGeometry();
+    const QRect frame = frameGeometry();
+    const QPoint at(
+        std::max(room.left(), std::min(frame.left(), room.right() + 1 - frame.width())),
+        std::max(room.top(), std::min(frame.top(), room.bottom() + 1 - frame.height())));
+    if (at != frame.topLeft()) move(at);
   }
 
   void PlaceClient() {
@@ -142,6 +212,7 @@ class FormWidget final : public TPeerWidget<QWidget> {
   double normalZoom_ = 1;
   QSize fullDesign_;  // the form's design size while in full screen
   bool screenWatched_ = false;
+  bool awaitingFrame_ = false;  // placed, before a window manager framed it
 };
 
 class FormPeer final : public TQtControlPeer {
@@ -167,8 +238,7 @@ class FormPeer final : public TQtControlPeer {
   void Show() override {
     if (!placed_) {
       placed_ = true;
-      if (const QScreen* screen = QGuiApplication::primaryScreen())
-        Widget().move(screen->availableGeometry().center() - Widget().rect().center());
+      Window().Place();
     }
     Widget().show();
   }
@@ -177,7 +247,7 @@ class FormPeer final : public TQtControlPeer {
  private:
   FormWidget& Window() const { return static_cast<FormWidget&>(Widget()); }
 
-  bool placed_ = false;  // centred on the screen once
+  bool placed_ = false;  // placed on the screen once
 };
 
 }  // namespace
