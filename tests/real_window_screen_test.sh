@@ -4,7 +4,9 @@
 # largest zoom step at which it fits the screen, its frame included, and no
 # further, with 実行 on the screen; and at Qt's high-DPI scaling of 2, where
 # the design size would take 1708 x 1204 pixels, the window opens inside the
-# screen at the largest step that fits.
+# screen at the largest step that fits. On a screen of 1920 x 615 the design
+# size fits only without the frame: once framed, the window opens a step
+# smaller, in the middle of the screen.
 #
 # usage: real_window_screen_test.sh <zahyou> <output folder>
 set -euo pipefail
@@ -13,8 +15,8 @@ app=$1
 out=$2
 mkdir -p "$out"
 
-screen_width=1920
-screen_height=1080
+screen_width=
+screen_height=
 app_pid=
 wm_pid=
 xvfb_pid=
@@ -129,15 +131,32 @@ stop_app() {
   app_pid=
 }
 
-exec 3< <(Xvfb -displayfd 1 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp \
-  2>"$out/xvfb.log")
-read -r -t 20 display <&3 || fail "Xvfb did not start"
-xvfb_pid=$!
-export DISPLAY=":$display"
-openbox >"$out/openbox.log" 2>&1 &
-wm_pid=$!
-wait_for 20 "openbox running" wm_running
+# A screen of the size given (WIDTH HEIGHT) with openbox on it, in place of
+# the one before.
+start_screen() {
+  local pid
+  for pid in "$wm_pid" "$xvfb_pid"; do
+    if [[ -n $pid ]]; then
+      kill "$pid"
+      wait "$pid" 2>/dev/null || true
+    fi
+  done
+  screen_width=$1
+  screen_height=$2
+  exec 3< <(Xvfb -displayfd 1 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp \
+    2>>"$out/xvfb.log")
+  read -r -t 20 display <&3 || fail "Xvfb did not start"
+  xvfb_pid=$!
+  export DISPLAY=":$display"
+  openbox >>"$out/openbox.log" 2>&1 &
+  wm_pid=$!
+  wait_for 20 "openbox running" wm_running
+}
+
 : >"$out/app.log"
+: >"$out/xvfb.log"
+: >"$out/openbox.log"
+start_screen 1920 1080
 
 # Ctrl++ steps up to the largest step that fits, the window moving back
 # inside the screen as it grows; pressed past it, the window stays.
@@ -169,5 +188,19 @@ wait_for 20 "the window at scale 2 opening inside the screen at step $fit" \
   inside_at "$(client_size "$fit" 2)"
 jikkou_on_screen || fail "実行 off the screen at scale 2: $seen"
 echo "opened at scale 2: $seen"
+stop_app
+
+# Where only the frame makes the design size too large, the window opens a
+# step smaller once framed, centred, frame included.
+start_screen 1920 615
+start_app
+fit=$(fitting 1)
+[[ $fit == 0.75 ]] || fail "the frame ($seen) leaves room for step $fit"
+centred() {
+  inside_at "$(client_size 0.75 1)" &&
+    ((frame_x == (screen_width - frame_width) / 2 && frame_y == (screen_height - frame_height) / 2))
+}
+wait_for 20 "the window framed on a 1920x615 screen at step 0.75 in the middle" centred
+echo "opened framed on 1920x615: $seen"
 stop_app
 echo "real window on its screen: all checks passed"

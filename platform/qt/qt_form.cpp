@@ -84,9 +84,7 @@ class FormWidget final : public TPeerWidget<QWidget> {
   // Opens in the middle of the room its screen leaves for windows, at the
   // largest zoom step that fits it.
   void Place() {
-    HoldToScreen();
-    if (const QScreen* on = screen()) move(on->availableGeometry().center() - rect().center());
-    KeepInside();
+    Centre();
     awaitingFrame_ = true;
   }
 
@@ -107,10 +105,12 @@ class FormWidget final : public TPeerWidget<QWidget> {
     // the zoom and place chosen on opening allow for it then.
     if (awaitingFrame_ && !isFullScreen() && frameGeometry() != geometry()) {
       awaitingFrame_ = false;
-      const double before = qt_zoom::Factor();
-      HoldToScreen();
-      KeepInside();
-      if (qt_zoom::Factor() != before) TellZoom();
+      if (FittingFactor() < qt_zoom::Factor()) {
+        Centre();
+        TellZoom();
+      } else {
+        KeepInside();
+      }
     }
   }
 
@@ -170,6 +170,17 @@ class FormWidget final : public TPeerWidget<QWidget> {
          .Ratio = ratio},
         client_->Design().width(), client_->Design().height(),
         {.Step = qt_zoom::kStep, .Smallest = qt_zoom::kMinStep, .Largest = qt_zoom::kMax});
+  }
+
+  // At the zoom that fits, in the middle of the screen's room.
+  void Centre() {
+    HoldToScreen();
+    const QScreen* on = screen();
+    if (on == nullptr) return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(on->availableGeometry().center());
+    move(frame.topLeft());
+    KeepInside();
   }
 
   // Brings the zoom down to what fits the screen, if it is above it.
