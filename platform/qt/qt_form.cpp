@@ -138,9 +138,9 @@ class FormWidget final : public TPeerWidget<QWidget> {
   }
 
   // +1 or -1 steps the zoom, 0 returns to the design size; the window grows
-  // or shrinks with its form, never past what fits its screen, and a window
-  // that grew stays inside the screen. Not in the presenter's view, which
-  // has its own.
+  // or shrinks with its form, never past the largest step that fits its
+  // screen, and a window that grew stays inside the screen. Not in the
+  // presenter's view, which has its own.
   void StepZoom(int direction) {
     if (isFullScreen()) return;
     const double fit = FittingFactor();
@@ -159,7 +159,9 @@ class FormWidget final : public TPeerWidget<QWidget> {
     const QScreen* on = screen();
     if (on == nullptr) return qt_zoom::kMax;
     const double ratio = on->devicePixelRatio();
-    const auto device = [ratio](int logical) { return int(std::lround(logical * ratio)); };
+    const auto device = [ratio](int logical) {
+      return static_cast<int>(std::lround(logical * ratio));
+    };
     const QSize room = on->availableGeometry().size();
     const QSize frame = frameGeometry().size() - size();
     return zoom::FittingStep(
