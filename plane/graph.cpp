@@ -1,0 +1,26 @@
+#include "plane/graph.h"
+
+#include <cmath>
+
+#include "plane/curve_formulas.h"
+#include "platform/core/extended.h"
+
+long double TGraph::F(double x) const {
+  const double a = Coef[1];
+  const double b = Coef[2];
+  const double c = Coef[3];
+  const double f = curves::Quadratic(a, b, c, x);
+  if (std::isfinite(f)) return f;
+  return extended::MulAdd(extended::MulAdd(a, x, b), x, c);
+}
+
+TColor CurveColor(int t) {
+  static const OneBasedArray<TColor, 3> kColors = [] {
+    OneBasedArray<TColor, 3> colors;
+    colors[1] = clBlue;
+    colors[2] = clRed;
+    colors[3] = clLime;
+    return colors;
+  }();
+  return kColors[t];
+}
