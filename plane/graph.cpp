@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "plane/curve_formulas.h"
+#include "platform/core/errors.h"
 #include "platform/core/extended.h"
 
 long double TGraph::F(double x) const {
@@ -15,12 +16,6 @@ long double TGraph::F(double x) const {
 }
 
 TColor CurveColor(int t) {
-  static const OneBasedArray<TColor, 3> kColors = [] {
-    OneBasedArray<TColor, 3> colors;
-    colors[1] = clBlue;
-    colors[2] = clRed;
-    colors[3] = clLime;
-    return colors;
-  }();
-  return kColors[t];
+  if (t < 1 || t > static_cast<int>(kCurveColors.size())) throw RangeError();
+  return kCurveColors[t - 1];
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "platform/core/color.h"
 #include "platform/core/one_based_array.h"
 
@@ -20,7 +22,9 @@ struct TGraph {
   friend bool operator==(const TGraph&, const TGraph&) = default;
 };
 
-// The colour of curve t (1 f, 2 g, 3 h), on the plane and wherever the
-// window names the curve: its panel, the trace's marker, the GIF's palette.
-// A t outside 1..3 is a RangeError.
+// The curves' colours, f, g and h: on the plane and wherever the window
+// shows a curve (its panel, the trace's marker, the GIF's palette).
+inline constexpr std::array<TColor, 3> kCurveColors = {clBlue, clRed, clLime};
+
+// The colour of curve t, 1..3; any other t is a RangeError.
 TColor CurveColor(int t);

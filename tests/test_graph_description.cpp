@@ -210,8 +210,12 @@ class GraphDescription : public testing::TestWithParam<DescriptionCase> {};
 
 TEST_P(GraphDescription, TellsTheFacts) {
   const DescriptionCase& c = GetParam();
-  const TGraphState state{c.A, c.B, c.C, c.Hidden, -8.54, 8.54, -5.2, 5.2};
-  const std::string text = DescribeGraph(state, c.Separator);
+  TShownGraph shown{{}, {-8.54, 8.54, -5.2, 5.2}};
+  shown.Graph.Coef[1] = c.A;
+  shown.Graph.Coef[2] = c.B;
+  shown.Graph.Coef[3] = c.C;
+  for (int t = 1; t <= 3; ++t) shown.Graph.Hidden[t] = c.Hidden[t - 1];
+  const std::string text = DescribeGraph(shown, c.Separator);
   SCOPED_TRACE(text);
   for (const std::string& part : c.Says) EXPECT_NE(text.find(part), std::string::npos) << part;
   for (const std::string& part : c.NeverSays) EXPECT_EQ(text.find(part), std::string::npos) << part;
