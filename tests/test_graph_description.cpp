@@ -1,6 +1,7 @@
 // The plane told in words: for each set of coefficients, the facts a screen
 // reader must hear, and well-formed text whatever the coefficients.
 #include "window/graph_description.h"
+#include "window/two_decimals.h"
 
 #include <gtest/gtest.h>
 
@@ -244,5 +245,17 @@ INSTANTIATE_TEST_SUITE_P(Coefficients, GraphDescription, testing::ValuesIn(kCase
                          [](const testing::TestParamInfo<DescriptionCase>& info) {
                            return info.param.Name;
                          });
+
+TEST(TwoDecimals, AsTheEditsShowButWithoutTheFieldsPadding) {
+  const struct {
+    double value;
+    const char* separator;
+    std::string text;
+  } cases[] = {
+      {1.5, ".", "1.50"},       {-2, ".", "-2.00"},   {-0.0, ".", "0.00"}, {-0.001, ".", "0.00"},
+      {123.456, ".", "123.46"}, {0.125, ",", "0,13"}, {1e20, ".", "1E20"}, {-12.5, ",", "-12,50"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TwoDecimals(c.value, c.separator), c.text) << c.value;
+}
 
 }  // namespace
