@@ -68,7 +68,6 @@ void TFormZahyou::ButtonCloseClick(TComponent* /*Sender*/) { Close(); }
 
 void TFormZahyou::Tell(TPlaneChange change) {
   const TPlaneNews news{change, shown_, shownComplete_, Timer->Enabled()};
-  // The zoom first: the others may look at the plane's new pixels.
   for (TPlaneListener* listener :
        std::array<TPlaneListener*, 4>{zoom_.get(), words_.get(), trace_.get(), link_.get()})
     listener->PlaneChanged(news);
