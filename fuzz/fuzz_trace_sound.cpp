@@ -41,13 +41,11 @@ void CheckSound(const TSoundBuffer& sound, int frames) {
   for (const float sample : sound.Samples) Require(std::isfinite(sample) && std::fabs(sample) <= 1);
 }
 
-TGraphState Graph(FuzzInput& input) {
-  TGraphState graph{};
-  graph.A = input.Double();
-  graph.B = input.Double();
-  graph.C = input.Double();
+TShownGraph Graph(FuzzInput& input) {
+  TShownGraph graph{};
+  for (int i = 1; i <= 3; ++i) graph.Graph.Coef[i] = input.Double();
   const std::uint8_t flags = input.Byte();
-  graph.Hidden = {(flags & 1) != 0, (flags & 2) != 0, (flags & 4) != 0};
+  for (int t = 1; t <= 3; ++t) graph.Graph.Hidden[t] = (flags & (1 << (t - 1))) != 0;
   int width = 854, height = 520, scale = 50;
   if ((flags & 8) == 0) {
     width = 1 + static_cast<int>(input.Bits(2) % 4000);
@@ -55,10 +53,10 @@ TGraphState Graph(FuzzInput& input) {
     scale = 10 + static_cast<int>(input.Bits(2) % 65526);
   }
   // The plane's extents, as SetOrigin makes them, origin in the middle.
-  graph.XMax = static_cast<double>(width - width / 2) / scale;
-  graph.XMin = static_cast<double>(-(width / 2)) / scale;
-  graph.YMax = static_cast<double>(height / 2) / scale;
-  graph.YMin = static_cast<double>(height / 2 - height) / scale;
+  graph.Extents.XMax = static_cast<double>(width - width / 2) / scale;
+  graph.Extents.XMin = static_cast<double>(-(width / 2)) / scale;
+  graph.Extents.YMax = static_cast<double>(height / 2) / scale;
+  graph.Extents.YMin = static_cast<double>(height / 2 - height) / scale;
   return graph;
 }
 
@@ -66,9 +64,10 @@ TGraphState Graph(FuzzInput& input) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzInput input(data, size);
-  const TGraphState graph = Graph(input);
-  const bool finite = std::isfinite(graph.A) && std::isfinite(graph.B) && std::isfinite(graph.C);
-  const bool anyDrawn = !graph.Hidden[0] || !graph.Hidden[1] || !graph.Hidden[2];
+  const TShownGraph graph = Graph(input);
+  const bool finite = std::isfinite(graph.Graph.Coef[1]) && std::isfinite(graph.Graph.Coef[2]) &&
+                      std::isfinite(graph.Graph.Coef[3]);
+  const bool anyDrawn = !graph.Graph.Hidden[1] || !graph.Graph.Hidden[2] || !graph.Graph.Hidden[3];
 
   TTracePoint point(graph);
   const int keys = input.Byte() % 25;
@@ -98,13 +97,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       default:
         point.NextCurve(graph, 1);
     }
-    Require(point.X() >= graph.XMin && point.X() <= graph.XMax);
+    Require(point.X() >= graph.Extents.XMin && point.X() <= graph.Extents.XMax);
     Require(point.OnCurve(graph) == anyDrawn);
   }
 
   const std::optional<double> y = point.Value(graph);
   if (y && finite) Require(!std::isnan(*y));
-  if (y) Require(!std::isnan(std::min(std::max(*y, graph.YMin), graph.YMax)) || std::isnan(*y));
+  if (y)
+    Require(!std::isnan(std::min(std::max(*y, graph.Extents.YMin), graph.Extents.YMax)) ||
+            std::isnan(*y));
   const std::string said = point.Announcement(graph, ",");
   Require(!said.empty());
   Require(anyDrawn == (said.find("：ｘ＝") != std::string::npos));

@@ -19,10 +19,10 @@ namespace curves {
 namespace {
 
 // EvalF or EvalG, the band rule and WorldToPixel at each of xs.
-ZAHYOU_VECTOR_CLONES void MapBanded(const TZahyoukei2& plane, BandedCurve curve,
-                                    std::span<const double> xs, std::int32_t* column,
-                                    std::int32_t* row, std::int32_t* step) {
-  const CurveTerms t(plane);
+ZAHYOU_VECTOR_CLONES void MapBanded(const TZahyoukei2& plane, const TGraph& graph,
+                                    BandedCurve curve, std::span<const double> xs,
+                                    std::int32_t* column, std::int32_t* row, std::int32_t* step) {
+  const CurveTerms t(plane, graph);
   const double yMin = plane.YMin;
   const double yMax = plane.YMax;
   const bool reciprocal = curve == BandedCurve::kG;
@@ -47,23 +47,24 @@ ZAHYOU_VECTOR_CLONES void MapBanded(const TZahyoukei2& plane, BandedCurve curve,
 
 }  // namespace
 
-bool BandedPixels::Map(const TZahyoukei2& plane, BandedCurve curve) {
+bool BandedPixels::Map(const TZahyoukei2& plane, const TGraph& graph, BandedCurve curve) {
   const std::span<const double> xs(buffers_.positions);
   // Beyond the first point, every row lies within the band.
   const double below = plane.YMin - kBand;
   const double above = plane.YMax + kBand;
   if (!ColumnsFit(plane, xs) || !RowsFit(plane, std::max(std::fabs(below), std::fabs(above))) ||
-      !std::isfinite(QuadraticBound(plane, xs))) {
+      !std::isfinite(QuadraticBound(graph, xs))) {
     return false;
   }
   const double x0 = xs[0];
-  first_ = plane.WorldToPixel(x0, curve == BandedCurve::kF ? plane.EvalF(x0) : plane.EvalG(x0));
+  first_ = plane.WorldToPixel(x0, curve == BandedCurve::kF ? EvalF(graph, x0) : EvalG(graph, x0));
 
   const std::size_t n = xs.size();
   buffers_.columns.Resize(n);
   buffers_.rows.Resize(n);
   buffers_.steps.Resize(n);
-  MapBanded(plane, curve, xs, buffers_.columns.data(), buffers_.rows.data(), buffers_.steps.data());
+  MapBanded(plane, graph, curve, xs, buffers_.columns.data(), buffers_.rows.data(),
+            buffers_.steps.data());
   return true;
 }
 

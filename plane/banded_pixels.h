@@ -6,6 +6,7 @@
 
 class TCanvas;
 class TZahyoukei2;
+struct TGraph;
 
 namespace curves {
 
@@ -28,7 +29,7 @@ class BandedPixels {
   // an error: then only the point-by-point way raises it where the drawing
   // rules say. An error at the first point, which is not held to the band,
   // is raised here, as that is where the point-by-point way raises it too.
-  bool Map(const TZahyoukei2& plane, BandedCurve curve);
+  bool Map(const TZahyoukei2& plane, const TGraph& graph, BandedCurve curve);
 
   void Draw(TCanvas& canvas) const;
 

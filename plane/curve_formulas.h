@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "plane/zahyoukei2.h"
+#include "platform/core/checked_math.h"
 
 // The values of the three curves, written once for both ways of drawing
 // them: the plane's EvalF, EvalG and EvalH one point at a time, and the bulk
@@ -22,10 +23,10 @@ constexpr double kNoRoot = -0.001;
 // The plane's numbers that the bulk loops work with, read once, so that the
 // loops see plain values.
 struct CurveTerms {
-  explicit CurveTerms(const TZahyoukei2& plane)
-      : a(plane.Coef[1]),
-        b(plane.Coef[2]),
-        c(plane.Coef[3]),
+  CurveTerms(const TZahyoukei2& plane, const TGraph& graph)
+      : a(graph.Coef[1]),
+        b(graph.Coef[2]),
+        c(graph.Coef[3]),
         scale(plane.Scale),
         originX(plane.OriginX),
         originY(plane.OriginY) {}
@@ -36,6 +37,10 @@ struct CurveTerms {
 
 // f in Horner's form, in double.
 inline double Quadratic(double a, double b, double c, double x) { return (a * x + b) * x + c; }
+
+// f, g and h one point at a time, as the drawing takes them: f beyond the
+// double range is an OverflowError.
+inline double EvalF(const TGraph& graph, double x) { return checked::ToDouble(graph.F(x)); }
 
 // g from f: 1/f, or +-100 where |f| < 0.01 (-100 at f = 0).
 inline double GuardedReciprocal(double f) {
@@ -50,5 +55,8 @@ inline double RootOrMarker(double f) {
   const double root = std::sqrt(f >= 0 ? f : 0);
   return f >= 0 ? root : kNoRoot;
 }
+
+inline double EvalG(const TGraph& graph, double x) { return GuardedReciprocal(EvalF(graph, x)); }
+inline double EvalH(const TGraph& graph, double x) { return RootOrMarker(EvalF(graph, x)); }
 
 }  // namespace curves

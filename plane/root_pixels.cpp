@@ -18,10 +18,10 @@ namespace curves {
 namespace {
 
 // EvalH and WorldToPixel at each of xs, for both branches.
-ZAHYOU_VECTOR_CLONES void MapRoot(const TZahyoukei2& plane, std::span<const double> xs,
-                                  std::int32_t* column, std::int32_t* upper, std::int32_t* lower,
-                                  std::int32_t* step) {
-  const CurveTerms t(plane);
+ZAHYOU_VECTOR_CLONES void MapRoot(const TZahyoukei2& plane, const TGraph& graph,
+                                  std::span<const double> xs, std::int32_t* column,
+                                  std::int32_t* upper, std::int32_t* lower, std::int32_t* step) {
+  const CurveTerms t(plane, graph);
   const double* const x = xs.data();
   for (std::size_t i = 0; i < xs.size(); ++i) {
     const double h = RootOrMarker(Quadratic(t.a, t.b, t.c, x[i]));
@@ -36,10 +36,10 @@ ZAHYOU_VECTOR_CLONES void MapRoot(const TZahyoukei2& plane, std::span<const doub
 
 }  // namespace
 
-bool RootPixels::Map(const TZahyoukei2& plane) {
+bool RootPixels::Map(const TZahyoukei2& plane, const TGraph& graph) {
   const std::span<const double> xs(buffers_.positions);
   // |h| <= sqrt(|f|), and the marker is 0.001 from the axis.
-  if (!ColumnsFit(plane, xs) || !RowsFit(plane, std::sqrt(QuadraticBound(plane, xs)) + 1)) {
+  if (!ColumnsFit(plane, xs) || !RowsFit(plane, std::sqrt(QuadraticBound(graph, xs)) + 1)) {
     return false;
   }
   const std::size_t n = xs.size();
@@ -47,10 +47,10 @@ bool RootPixels::Map(const TZahyoukei2& plane) {
   buffers_.rows.Resize(n);
   buffers_.lower.Resize(n);
   buffers_.steps.Resize(n);
-  MapRoot(plane, xs, buffers_.columns.data(), buffers_.rows.data(), buffers_.lower.data(),
+  MapRoot(plane, graph, xs, buffers_.columns.data(), buffers_.rows.data(), buffers_.lower.data(),
           buffers_.steps.data());
 
-  const double h0 = plane.EvalH(xs[0]);
+  const double h0 = EvalH(graph, xs[0]);
   firstUpper_ = plane.WorldToPixel(xs[0], h0);
   firstLower_ = plane.WorldToPixel(xs[0], -h0);
   return true;

@@ -4,6 +4,7 @@
 
 class TCanvas;
 class TZahyoukei2;
+struct TGraph;
 
 namespace curves {
 
@@ -22,7 +23,7 @@ class RootPixels {
   // Maps h at the buffers' positions (ascending, at least two). Returns
   // false, with nothing usable kept, when some sample might raise an error:
   // then only the point-by-point way raises it where the drawing rules say.
-  bool Map(const TZahyoukei2& plane);
+  bool Map(const TZahyoukei2& plane, const TGraph& graph);
 
   void DrawUpperBranch(TCanvas& canvas) const;
   void DrawLowerBranch(TCanvas& canvas) const;

@@ -17,14 +17,14 @@ bool ColumnsFit(const TZahyoukei2& plane, std::span<const double> xs) {
   return first > checked::kRoundsBelow && last < checked::kRoundsAbove;
 }
 
-double QuadraticBound(const TZahyoukei2& plane, std::span<const double> xs) {
+double QuadraticBound(const TGraph& graph, std::span<const double> xs) {
   // |f(x)| <= |a|x^2 + |b||x| + |c| at the largest |x|, as are the
   // intermediates of Horner's form; evaluating in double stays within a few
   // units in the last place of that sum, and the margin covers both that
   // and the sum's own rounding.
   const double x = std::max(std::fabs(xs.front()), std::fabs(xs.back()));
   const double sum =
-      std::fabs(plane.Coef[1]) * x * x + std::fabs(plane.Coef[2]) * x + std::fabs(plane.Coef[3]);
+      std::fabs(graph.Coef[1]) * x * x + std::fabs(graph.Coef[2]) * x + std::fabs(graph.Coef[3]);
   const double bound = sum + sum * 0x1p-20 + 1;
   if (!(bound <= std::numeric_limits<double>::max()))
     return std::numeric_limits<double>::infinity();

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "plane/extents.h"
+#include "plane/graph.h"
 #include "platform/components/image.h"
 #include "platform/core/color.h"
 #include "platform/core/one_based_array.h"
@@ -37,6 +39,10 @@ class TZahyoukei2 : public TImage {
   double AnimStep = 0;            // +0.01 or -0.01
   OneBasedArray<bool, 3> Hidden;  // curve f, g, h is not drawn
 
+  // The graph its fields hold now, and the world its bitmap covers.
+  TGraph Graph() const { return {Coef, Hidden}; }
+  TExtents Extents() const { return {XMin, XMax, YMin, YMax}; }
+
   // Pixels per world unit at zoom 1.
   static constexpr std::int32_t kDesignScale = 50;
 
@@ -62,8 +68,15 @@ class TZahyoukei2 : public TImage {
   void PlotG();
   void PlotH();
   void Redraw();
+  // The full repaint of a graph other than the fields' (a picture drawn
+  // again at a new zoom, a frame of a recording); the fields are not touched.
+  void Redraw(const TGraph& graph);
 
  private:
+  void PlotF(const TGraph& graph);
+  void PlotG(const TGraph& graph);
+  void PlotH(const TGraph& graph);
+
   // Working memory of the curves, kept from one repaint to the next.
   std::unique_ptr<curves::CurveBuffers> curveBuffers_;
 };

@@ -15,8 +15,6 @@
 #include "plane/root_pixels.h"
 #include "plane/sample_positions.h"
 #include "plane/zahyoukei2.h"
-#include "platform/core/checked_math.h"
-#include "platform/core/extended.h"
 #include "platform/core/zoom.h"
 
 namespace {
@@ -45,25 +43,28 @@ void PlotBandedPointwise(TZahyoukei2& plane, std::span<const double> xs, Eval ev
   }
 }
 
-void PlotBanded(TZahyoukei2& plane, curves::CurveBuffers& buffers, curves::BandedCurve curve,
-                double step) {
+void PlotBanded(TZahyoukei2& plane, const TGraph& graph, curves::CurveBuffers& buffers,
+                curves::BandedCurve curve, double step) {
   curves::SamplePositions(plane.XMin, plane.XMax, step, buffers.positions);
   curves::BandedPixels pixels(buffers);
-  if (pixels.Map(plane, curve)) {
+  if (pixels.Map(plane, graph, curve)) {
     pixels.Draw(plane.Canvas());
   } else if (curve == curves::BandedCurve::kF) {
-    PlotBandedPointwise(plane, buffers.positions, [&](double x) { return plane.EvalF(x); });
+    PlotBandedPointwise(plane, buffers.positions,
+                        [&](double x) { return curves::EvalF(graph, x); });
   } else {
-    PlotBandedPointwise(plane, buffers.positions, [&](double x) { return plane.EvalG(x); });
+    PlotBandedPointwise(plane, buffers.positions,
+                        [&](double x) { return curves::EvalG(graph, x); });
   }
 }
 
 // One branch of h point by point; sign is +1 for the upper and -1 for the
 // lower branch. Where f < 0 the pen rests on the x-axis.
-void PlotRootBranchPointwise(TZahyoukei2& plane, std::span<const double> xs, double sign) {
-  plane.MoveToXY(xs[0], sign * plane.EvalH(xs[0]));
+void PlotRootBranchPointwise(TZahyoukei2& plane, const TGraph& graph, std::span<const double> xs,
+                             double sign) {
+  plane.MoveToXY(xs[0], sign * curves::EvalH(graph, xs[0]));
   for (std::size_t i = 1; i < xs.size(); ++i) {
-    const double y = plane.EvalH(xs[i]);
+    const double y = curves::EvalH(graph, xs[i]);
     if (y >= 0) {
       plane.LineToXY(xs[i], sign * y);
     } else {
@@ -74,56 +75,54 @@ void PlotRootBranchPointwise(TZahyoukei2& plane, std::span<const double> xs, dou
 
 }  // namespace
 
-double TZahyoukei2::EvalF(double x) const {
-  const double a = Coef[1];
-  const double b = Coef[2];
-  const double c = Coef[3];
-  const double f = curves::Quadratic(a, b, c, x);
-  if (std::isfinite(f)) return f;
-  // An intermediate overflowed in double. Extended precision decides whether
-  // the result itself lies beyond the double range.
-  const long double wide = extended::MulAdd(extended::MulAdd(a, x, b), x, c);
-  return checked::ToDouble(wide);
+double TZahyoukei2::EvalF(double x) const { return curves::EvalF(Graph(), x); }
+
+double TZahyoukei2::EvalG(double x) const { return curves::EvalG(Graph(), x); }
+
+double TZahyoukei2::EvalH(double x) const { return curves::EvalH(Graph(), x); }
+
+void TZahyoukei2::PlotF() { PlotF(Graph()); }
+
+void TZahyoukei2::PlotG() { PlotG(Graph()); }
+
+void TZahyoukei2::PlotH() { PlotH(Graph()); }
+
+void TZahyoukei2::PlotF(const TGraph& graph) {
+  if (graph.Hidden[1]) return;
+  Canvas().Pen.Width = zoom::PenWidth(kCurveWidth, Zoom());
+  Canvas().Pen.Color = CurveColor(1);
+  PlotBanded(*this, graph, *curveBuffers_, curves::BandedCurve::kF, kStepF);
 }
 
-double TZahyoukei2::EvalG(double x) const { return curves::GuardedReciprocal(EvalF(x)); }
-
-double TZahyoukei2::EvalH(double x) const { return curves::RootOrMarker(EvalF(x)); }
-
-void TZahyoukei2::PlotF() {
-  if (Hidden[1]) return;
+void TZahyoukei2::PlotG(const TGraph& graph) {
+  if (graph.Hidden[2]) return;
   Canvas().Pen.Width = zoom::PenWidth(kCurveWidth, Zoom());
-  Canvas().Pen.Color = clBlue;
-  PlotBanded(*this, *curveBuffers_, curves::BandedCurve::kF, kStepF);
+  Canvas().Pen.Color = CurveColor(2);
+  PlotBanded(*this, graph, *curveBuffers_, curves::BandedCurve::kG, kStepG);
 }
 
-void TZahyoukei2::PlotG() {
-  if (Hidden[2]) return;
+void TZahyoukei2::PlotH(const TGraph& graph) {
+  if (graph.Hidden[3]) return;
   Canvas().Pen.Width = zoom::PenWidth(kCurveWidth, Zoom());
-  Canvas().Pen.Color = clRed;
-  PlotBanded(*this, *curveBuffers_, curves::BandedCurve::kG, kStepG);
-}
-
-void TZahyoukei2::PlotH() {
-  if (Hidden[3]) return;
-  Canvas().Pen.Width = zoom::PenWidth(kCurveWidth, Zoom());
-  Canvas().Pen.Color = clLime;
+  Canvas().Pen.Color = CurveColor(3);
   // Both branches share the sample positions, and in bulk the values of h.
   curves::SamplePositions(XMin, XMax, kStepH, curveBuffers_->positions);
   curves::RootPixels pixels(*curveBuffers_);
-  if (pixels.Map(*this)) {
+  if (pixels.Map(*this, graph)) {
     pixels.DrawUpperBranch(Canvas());
     pixels.DrawLowerBranch(Canvas());
     return;
   }
-  PlotRootBranchPointwise(*this, curveBuffers_->positions, +1);
-  PlotRootBranchPointwise(*this, curveBuffers_->positions, -1);
+  PlotRootBranchPointwise(*this, graph, curveBuffers_->positions, +1);
+  PlotRootBranchPointwise(*this, graph, curveBuffers_->positions, -1);
 }
 
-void TZahyoukei2::Redraw() {
+void TZahyoukei2::Redraw() { Redraw(Graph()); }
+
+void TZahyoukei2::Redraw(const TGraph& graph) {
   ClearPlane(clWhite);
   DrawGrid();
-  PlotF();
-  PlotG();
-  PlotH();
+  PlotF(graph);
+  PlotG(graph);
+  PlotH(graph);
 }

@@ -1,6 +1,7 @@
 // The plane told in words: for each set of coefficients, the facts a screen
 // reader must hear, and well-formed text whatever the coefficients.
 #include "window/graph_description.h"
+#include "window/two_decimals.h"
 
 #include <gtest/gtest.h>
 
@@ -210,8 +211,12 @@ class GraphDescription : public testing::TestWithParam<DescriptionCase> {};
 
 TEST_P(GraphDescription, TellsTheFacts) {
   const DescriptionCase& c = GetParam();
-  const TGraphState state{c.A, c.B, c.C, c.Hidden, -8.54, 8.54, -5.2, 5.2};
-  const std::string text = DescribeGraph(state, c.Separator);
+  TShownGraph shown{{}, {-8.54, 8.54, -5.2, 5.2}};
+  shown.Graph.Coef[1] = c.A;
+  shown.Graph.Coef[2] = c.B;
+  shown.Graph.Coef[3] = c.C;
+  for (int t = 1; t <= 3; ++t) shown.Graph.Hidden[t] = c.Hidden[t - 1];
+  const std::string text = DescribeGraph(shown, c.Separator);
   SCOPED_TRACE(text);
   for (const std::string& part : c.Says) EXPECT_NE(text.find(part), std::string::npos) << part;
   for (const std::string& part : c.NeverSays) EXPECT_EQ(text.find(part), std::string::npos) << part;
@@ -240,5 +245,17 @@ INSTANTIATE_TEST_SUITE_P(Coefficients, GraphDescription, testing::ValuesIn(kCase
                          [](const testing::TestParamInfo<DescriptionCase>& info) {
                            return info.param.Name;
                          });
+
+TEST(TwoDecimals, AsTheEditsShowButWithoutTheFieldsPadding) {
+  const struct {
+    double value;
+    const char* separator;
+    std::string text;
+  } cases[] = {
+      {1.5, ".", "1.50"},       {-2, ".", "-2.00"},   {-0.0, ".", "0.00"}, {-0.001, ".", "0.00"},
+      {123.456, ".", "123.46"}, {0.125, ",", "0,13"}, {1e20, ".", "1E20"}, {-12.5, ",", "-12,50"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TwoDecimals(c.value, c.separator), c.text) << c.value;
+}
 
 }  // namespace

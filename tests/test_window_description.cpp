@@ -25,7 +25,7 @@ TEST_F(PlaneDescription, FollowsExecuteAnimationStopAndAFailedRepaint) {
   const auto said = [&] { return plane->AccessibleDescription(); };
   // What the words for the present picture are.
   const auto expected = [&] {
-    return DescribeGraph(GraphStateOf(*plane), locale_numbers::DecimalSeparator());
+    return DescribeGraph({plane->Graph(), plane->Extents()}, locale_numbers::DecimalSeparator());
   };
   ShowActive();
   EXPECT_EQ(said(), kGridOnly);

@@ -36,8 +36,8 @@ class TAnimationRecording {
   // waits long.
   static constexpr int kTicksPerSlice = 4;
   // The colours the plane draws with: the GIF's palette.
-  static constexpr std::array<TColor, 6> kPalette = {clWhite, clGray, clBlack,
-                                                     clBlue,  clRed,  clLime};
+  static constexpr std::array<TColor, 6> kPalette = {
+      clWhite, clGray, clBlack, kCurveColors[0], kCurveColors[1], kCurveColors[2]};
 
   // The ticks of one full cycle from start, as above: at most kMaxTicks.
   static int CycleTicks(double start);

@@ -1,9 +1,11 @@
 #pragma once
 
-#include <chrono>
-#include <filesystem>
+#include <cstdint>
+#include <memory>
 #include <optional>
+#include <string>
 
+#include "plane/graph.h"
 #include "platform/components/button.h"
 #include "platform/components/component.h"
 #include "platform/components/edit.h"
@@ -13,20 +15,28 @@
 #include "platform/components/panel.h"
 #include "platform/components/popup_menu.h"
 #include "platform/components/timer.h"
-#include "platform/core/one_based_array.h"
-#include "window/graph_description.h"
-#include "window/graph_link.h"
-#include "window/trace_point.h"
+#include "window/graph_opener.h"
+#include "window/plane_news.h"
 
 class TZahyoukei2;
+class TAnimationSaving;
+class TAudioTrace;
+class TLinkSharing;
+class TPlaneWords;
+class TPlaneZoom;
 
 // The main window: the title bar of function panels, the coordinate plane
 // and the button bar. Its controls come from FormZahyouLayout(), which also
-// fills the fields below and binds the handlers; the plane is made by
-// FormCreate. The controls are owned by their parents.
-class TFormZahyou : public TForm {
+// fills the fields below and binds the handlers; the plane and the features
+// are made by FormCreate. The controls are owned by their parents.
+//
+// The window's own commands (Execute, the animation, the toggles) are here;
+// each feature is an object of its own that the window tells, after every
+// change of the plane, what the plane's picture shows (TPlaneNews).
+class TFormZahyou : public TForm, private TGraphOpener {
  public:
   TFormZahyou();
+  ~TFormZahyou() override;
 
   TPanel* PanelMain = nullptr;
   TButton* ButtonJikkou = nullptr;
@@ -47,15 +57,13 @@ class TFormZahyou : public TForm {
   TMenuItem* MenuSavePicture = nullptr;
   TMenuItem* MenuSaveAnimation = nullptr;
   TMenuItem* MenuFullScreen = nullptr;
-  // The audio trace (form_zahyou_trace.cpp).
   TMenuItem* MenuTrace = nullptr;
-  // The graph's link (form_zahyou_link.cpp).
   TMenuItem* MenuCopyLink = nullptr;
   TMenuItem* MenuShowQrCode = nullptr;
 
   void FormCreate(TComponent* Sender);
   // The screen's pixels per design pixel changed: the plane is drawn again
-  // at the new zoom (form_zahyou_zoom.cpp).
+  // at the new zoom.
   void FormZoom(TComponent* Sender);
   // The presenter's view: the form fills the screen, or no longer does.
   void FormFullScreen(TComponent* Sender);
@@ -66,16 +74,14 @@ class TFormZahyou : public TForm {
   void TimerTimer(TComponent* Sender);
   void ButtonStopClick(TComponent* Sender);
   void PanelFXClick(TComponent* Sender);
-  // The plane's context menu (form_zahyou_export.cpp and
-  // form_zahyou_animation_export.cpp).
+  // The plane's context menu, each item handed to its feature.
   void MenuCopyPictureClick(TComponent* Sender);
   void MenuSavePictureClick(TComponent* Sender);
   void MenuSaveAnimationClick(TComponent* Sender);
   // The audio trace: its menu item and Alt+T turn it on or off; in it the
-  // plane's keys move the point and play the curve (form_zahyou_trace.cpp).
+  // plane's keys move the point and play the curve.
   void MenuTraceClick(TComponent* Sender);
   bool PlaneKeyDown(TComponent* Sender, const TKeyPress& key);
-  // The graph's link: copied, or shown as a QR code (form_zahyou_link.cpp).
   void MenuCopyLinkClick(TComponent* Sender);
   void MenuShowQrCodeClick(TComponent* Sender);
 
@@ -84,68 +90,33 @@ class TFormZahyou : public TForm {
   void CreatePlane();
 
  private:
-  // Repaints the plane and keeps what the picture now shows; a repaint that
-  // fails marks the picture incomplete, and its error goes on.
-  void RedrawPlane();
-  // Saves one full cycle of the animation to target, behind a progress
-  // dialog (form_zahyou_animation_export.cpp).
-  void RecordAnimation(const std::filesystem::path& target);
-  // What Stop does; a failing tick does it too, so that its one report is
-  // not followed by another on the next tick.
+  // What Execute, a double-click on coefficient edit index, a click on
+  // panel (curve t) and Stop do; a failing tick stops the animation too, so
+  // that its one report is not followed by another on the next tick.
+  void Execute() override;
+  void StartAnimation(std::uint8_t index);
+  void ToggleCurve(TControl* panel, int t);
   void StopAnimation();
+  // Repaints the plane and tells the features; a repaint that fails is
+  // told as incomplete, and its error goes on.
+  void Repaint(TPlaneChange change);
+  void Tell(TPlaneChange change);
   // The coefficient edits' first texts, with the user's decimal separator.
   void ShowStartTexts();
 
-  // Accessible texts that follow the state (form_zahyou_accessibility.cpp):
-  // each panel is a switch, on while its curve is shown, and says when a
-  // change waits for the next repaint; the plane tells in words what its last
-  // complete picture shows (the grid alone before the first repaint), and
-  // whether the picture after it was left incomplete. While the animation
-  // runs it says which coefficient is changing instead, so a screen reader
-  // is not told something new on every tick.
-  void NamePanels();
-  void DescribePlane();
-  void DescribeAnimation();
-
-  // The graph's link (form_zahyou_link.cpp): the link the window was opened
-  // with is read when it is created and opened once it is shown; after each
-  // Execute and Stop the page's address carries the graph just drawn.
-  void PrepareStartLink();
-  void OpenStartLink(TComponent* Sender);
-  void StartLinkUnreadable(TComponent* Sender);
-  void ShowGraphLink();
-  std::string GraphLinkText() const;
-  std::optional<TGraphLink> startLink_;
-  std::string graphFragment_;  // the graph just drawn, as a link's fragment
-  // The audio trace (form_zahyou_trace.cpp). It follows the last repaint's
-  // coefficients and hidden curves, on the plane's extents.
-  bool Tracing() const { return trace_.has_value(); }
-  void StartTrace();
-  void EndTrace();
-  TGraphState TraceGraph() const;
-  // Says where the point is (after before), plays its tone (tone) and puts
-  // the marker there.
-  void ShowTracePoint(bool tone, const std::string& before);
-  void ShowTraceMarker();
-  // Plays the sound; gives what is to be said first: that there is no sound
-  // device, the first time it is found.
-  std::string PlayTraceSound(const TSoundBuffer& sound);
+  // Opening a graph from a link.
+  void SetCoefficientText(int i, const std::string& text) override;
+  void ToggleCurve(int t) override;
+  void Animate(int i) override;
 
   TZahyoukei2* Plane = nullptr;
-  std::optional<TGraphState> drawnGraph_;  // what the last complete picture shows
-  // What the last repaint drew from (complete or not), to draw it again at
-  // a new zoom; none before the first.
-  struct TRepaint {
-    OneBasedArray<double, 3> Coef;
-    OneBasedArray<bool, 3> Hidden;
-  };
-  std::optional<TRepaint> lastRepaint_;
-  bool pictureComplete_ = true;
+  // What the picture shows: the last repaint's graph; none before the first.
+  std::optional<TGraph> shown_;
+  bool shownComplete_ = true;
 
-  std::optional<TTracePoint> trace_;      // the audio trace's point, while it is on
-  TControl* focusBeforeTrace_ = nullptr;  // where the focus returns when it ends
-  // When H started the whole curve, while it may still play; none after a
-  // step stopped it or another H.
-  std::optional<std::chrono::steady_clock::time_point> sweepStarted_;
-  bool toldNoSound_ = false;  // 「音を出せません」 is said once
+  std::unique_ptr<TPlaneZoom> zoom_;
+  std::unique_ptr<TPlaneWords> words_;
+  std::unique_ptr<TAudioTrace> trace_;
+  std::unique_ptr<TLinkSharing> link_;
+  std::unique_ptr<TAnimationSaving> saving_;
 };

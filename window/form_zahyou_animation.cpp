@@ -6,14 +6,20 @@
 #include "window/form_zahyou.h"
 
 void TFormZahyou::EditAFDblClick(TComponent* Sender) {
-  Plane->AnimIndex = checked::NarrowToUInt8(Sender->Tag);
+  StartAnimation(checked::NarrowToUInt8(Sender->Tag));
+}
+
+void TFormZahyou::Animate(int i) { StartAnimation(checked::NarrowToUInt8(i)); }
+
+void TFormZahyou::StartAnimation(std::uint8_t index) {
+  Plane->AnimIndex = index;
   Plane->AnimStep = +kAnimationStep;
   // All three edits are taken over, not only the double-clicked one.
   ReadCoefficients();
   ShowCoefficients();
   ButtonStop->SetEnabled(true);
   Timer->SetEnabled(true);
-  DescribeAnimation();
+  Tell(TPlaneChange::AnimationStarted);
 }
 
 void TFormZahyou::TimerTimer(TComponent* /*Sender*/) {
@@ -25,7 +31,7 @@ void TFormZahyou::TimerTimer(TComponent* /*Sender*/) {
     Plane->Coef[i] = next.Coefficient;
     Plane->AnimStep = next.Step;
     ShowCoefficients();
-    RedrawPlane();
+    Repaint(TPlaneChange::Ticked);
   } catch (...) {
     // The same error would come back on every tick, and with it a report
     // the user could never get past: the animation stops as Stop stops it,
@@ -44,6 +50,5 @@ void TFormZahyou::StopAnimation() {
   ButtonStop->SetEnabled(false);
   ButtonJikkou->SetEnabled(true);
   if (stopHadFocus) ButtonJikkou->SetFocus();
-  DescribePlane();
-  ShowGraphLink();
+  Tell(TPlaneChange::AnimationStopped);
 }

@@ -1,5 +1,7 @@
 // The coefficient edits and Execute: the only conversions between the edits'
 // text and the plane's coefficients.
+#include <array>
+
 #include "plane/zahyoukei2.h"
 #include "platform/components/locale_numbers.h"
 #include "window/form_zahyou.h"
@@ -19,33 +21,17 @@ void TFormZahyou::ShowCoefficients() {
   EditCF->SetText(locale_numbers::FormatFixed2(Plane->Coef[3]));
 }
 
-void TFormZahyou::ButtonJikkouClick(TComponent* /*Sender*/) {
+void TFormZahyou::ButtonJikkouClick(TComponent* /*Sender*/) { Execute(); }
+
+void TFormZahyou::Execute() {
   ReadCoefficients();
   ShowCoefficients();
-  // While the animation runs, the plane keeps saying which coefficient is
-  // changing: a description of this picture would be stale a tick later.
-  const bool animating = Timer->Enabled();
-  try {
-    RedrawPlane();
-  } catch (...) {
-    if (!animating) DescribePlane();  // the last complete picture, and that this one is not
-    throw;
-  }
-  if (!animating) DescribePlane();
-  ShowGraphLink();
+  Repaint(TPlaneChange::Executed);
 }
 
-void TFormZahyou::RedrawPlane() {
-  pictureComplete_ = false;
-  // Only a toggle that waited for this repaint changes a panel's state: a
-  // tick leaves them alone.
-  const bool toggled = !lastRepaint_ || lastRepaint_->Hidden != Plane->Hidden;
-  lastRepaint_ = TRepaint{Plane->Coef, Plane->Hidden};
-  if (toggled) NamePanels();
-  ShowTraceMarker();  // the trace's point on the new picture
-  Plane->Redraw();
-  pictureComplete_ = true;
-  drawnGraph_ = GraphStateOf(*Plane);
+void TFormZahyou::SetCoefficientText(int i, const std::string& text) {
+  const std::array<TEdit*, 3> edits{EditAF, EditBF, EditCF};
+  edits.at(i - 1)->SetText(text);
 }
 
 void TFormZahyou::ShowStartTexts() {

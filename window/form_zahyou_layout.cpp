@@ -1,5 +1,6 @@
 #include "window/form_zahyou_layout.h"
 
+#include "plane/graph.h"
 #include "window/form_zahyou.h"
 
 #include <string>
@@ -35,7 +36,12 @@ constexpr TColor kFunctionPanelColor = 16772863;  // RGB(255, 238, 255)
 
 TFormDescription Layout() {
   using K = TControlKind;
-  const TFont coefficientFont{kGothic, -13, true, clBlue};
+  // Each panel's formula, f's edits and the parts that follow a panel are in
+  // the colour of its curve.
+  const TColor blue = CurveColor(1);
+  const TColor red = CurveColor(2);
+  const TColor lime = CurveColor(3);
+  const TFont coefficientFont{kGothic, -13, true, blue};
   return {
       .Name = "FormZahyou",
       .Caption = "　２次関数およびその逆数と平方根のグラフ",
@@ -121,7 +127,7 @@ TFormDescription Layout() {
                .Align = TAlign::alLeft,
                .Caption = "ｆ(ｘ)＝　　　ｘ ＋　　　ｘ＋　　　",
                .Color = kFunctionPanelColor,
-               .Font = TFont{kGothic, -16, true, clBlue},
+               .Font = TFont{kGothic, -16, true, blue},
                .Tag = 1,
                .TabOrder = 0,
                .OnClick = Handler(&TFormZahyou::PanelFXClick),
@@ -136,7 +142,7 @@ TFormDescription Layout() {
                .Align = TAlign::alLeft,
                .Caption = "ｇ(ｘ)＝１／ｆ(ｘ)",
                .Color = kFunctionPanelColor,
-               .Font = TFont{kGothic, -16, true, clRed},
+               .Font = TFont{kGothic, -16, true, red},
                .Tag = 2,
                .TabOrder = 1,
                .OnClick = Handler(&TFormZahyou::PanelFXClick),
@@ -186,7 +192,7 @@ TFormDescription Layout() {
                .Parent = "PanelFX",
                .Bounds = TBounds{167, 6, 8, 13},
                .Caption = "2",
-               .Font = TFont{kGothic, -13, true, clBlue},
+               .Font = TFont{kGothic, -13, true, blue},
                .AccessibleName = "２乗",
                .AccessibleDescription = "ｘ²の指数です。"},
               {.Name = "PanelHX",
@@ -197,7 +203,7 @@ TFormDescription Layout() {
                .Align = TAlign::alClient,
                .Caption = "ｈ(ｘ)＝±√ｆ(ｘ)",
                .Color = kFunctionPanelColor,
-               .Font = TFont{kGothic, -16, true, clLime},
+               .Font = TFont{kGothic, -16, true, lime},
                .Tag = 3,
                .TabOrder = 2,
                .OnClick = Handler(&TFormZahyou::PanelFXClick),
@@ -212,7 +218,7 @@ TFormDescription Layout() {
                .Parent = "PanelHX",
                .Bounds = TBounds{136, 11, 64, 1},
                .Caption = "■■",
-               .Color = clLime,
+               .Color = lime,
                // Not the squares of its caption, which only make the strip.
                .AccessibleName = "根号の横線"},
               // The plane's context menu: the picture and the animation

@@ -4,9 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "plane/zahyoukei2.h"
-#include "platform/core/number_text.h"
 #include "window/graph_facts.h"
+#include "window/two_decimals.h"
 
 namespace {
 
@@ -24,14 +23,10 @@ std::string Join(const std::vector<std::string>& parts, const std::string& glue)
 // far in its direction, never as a number.
 class TWording {
  public:
-  TWording(const TGraphState& state, const std::string& decimalSeparator)
-      : state_(state), separator_(decimalSeparator) {}
+  TWording(const TExtents& extents, const std::string& decimalSeparator)
+      : extents_(extents), separator_(decimalSeparator) {}
 
-  std::string Number(double value) const {
-    std::string text = number_text::FormatFixed2(value, separator_);
-    text.erase(0, text.find_first_not_of(' '));  // the field's padding
-    return text;
-  }
+  std::string Number(double value) const { return TwoDecimals(value, separator_); }
 
   // ｘ＝1.50
   std::string X(double x) const {
@@ -106,25 +101,25 @@ class TWording {
   }
 
  private:
-  bool OffX(double x) const { return x < state_.XMin || x > state_.XMax; }
-  bool OffY(double y) const { return y < state_.YMin || y > state_.YMax; }
+  bool OffX(double x) const { return x < extents_.XMin || x > extents_.XMax; }
+  bool OffY(double y) const { return y < extents_.YMin || y > extents_.YMax; }
   static std::string Mark(bool off) { return off ? kOffPlane : ""; }
 
-  const TGraphState& state_;
+  const TExtents& extents_;
   const std::string& separator_;
 };
 
-std::string DescribeF(const TGraphState& state, const TGraphFacts& facts, const TWording& w) {
+std::string DescribeF(const TGraph& graph, const TGraphFacts& facts, const TWording& w) {
   const std::string name = "青の曲線ｆ(ｘ)は";
-  const std::string y_axis = "ｙ軸とは" + w.YIntercept(state.C) + "で交わります。";
+  const std::string y_axis = "ｙ軸とは" + w.YIntercept(graph.Coef[3]) + "で交わります。";
   const std::vector<double>& zeros = facts.Zeros;
   switch (facts.Kind) {
     case TCurveKind::Zero:
       return name + "常に０で、ｘ軸と重なります。";
     case TCurveKind::Constant:
-      return name + "ｘ軸に平行な直線" + w.Y(state.C) + "で、ｘ軸とは交わらず、" + y_axis;
+      return name + "ｘ軸に平行な直線" + w.Y(graph.Coef[3]) + "で、ｘ軸とは交わらず、" + y_axis;
     case TCurveKind::Line:
-      return name + "傾き" + w.Number(state.B) + "の直線で、ｘ軸とは" + w.X(zeros[0]) +
+      return name + "傾き" + w.Number(graph.Coef[2]) + "の直線で、ｘ軸とは" + w.X(zeros[0]) +
              "で交わり、" + y_axis;
     case TCurveKind::Parabola:
       break;
@@ -132,7 +127,7 @@ std::string DescribeF(const TGraphState& state, const TGraphFacts& facts, const 
   std::string x_axis = "ｘ軸とは交わらず";
   if (zeros.size() == 1) x_axis = "ｘ軸とは" + w.X(zeros[0]) + "で接し";
   if (zeros.size() == 2) x_axis = "ｘ軸とは" + w.Xs(zeros) + "の２点で交わり";
-  return name + (state.A > 0 ? "下に凸" : "上に凸") + "の放物線で、頂点は" +
+  return name + (graph.Coef[1] > 0 ? "下に凸" : "上に凸") + "の放物線で、頂点は" +
          w.Point(facts.VertexX, facts.VertexY) + "、軸は" + w.VerticalLine(facts.VertexX) + "、" +
          x_axis + "、" + y_axis;
 }
@@ -169,23 +164,13 @@ std::string DescribeH(const TGraphFacts& facts, const TWording& w) {
 
 }  // namespace
 
-std::string DescribeGraph(const TGraphState& state, const std::string& decimalSeparator) {
-  const TGraphFacts facts = GraphFacts(state.A, state.B, state.C);
-  const TWording w(state, decimalSeparator);
+std::string DescribeGraph(const TShownGraph& shown, const std::string& decimalSeparator) {
+  const TGraph& graph = shown.Graph;
+  const TGraphFacts facts = GraphFacts(graph.Coef[1], graph.Coef[2], graph.Coef[3]);
+  const TWording w(shown.Extents, decimalSeparator);
   std::string text = "１目盛り１の格子と座標軸。";
-  text += state.Hidden[0] ? "青の曲線ｆ(ｘ)は非表示です。" : DescribeF(state, facts, w);
-  text += state.Hidden[1] ? "赤の曲線ｇ(ｘ)は非表示です。" : DescribeG(facts, w);
-  text += state.Hidden[2] ? "緑の曲線ｈ(ｘ)は非表示です。" : DescribeH(facts, w);
+  text += graph.Hidden[1] ? "青の曲線ｆ(ｘ)は非表示です。" : DescribeF(graph, facts, w);
+  text += graph.Hidden[2] ? "赤の曲線ｇ(ｘ)は非表示です。" : DescribeG(facts, w);
+  text += graph.Hidden[3] ? "緑の曲線ｈ(ｘ)は非表示です。" : DescribeH(facts, w);
   return text;
-}
-
-TGraphState GraphStateOf(const TZahyoukei2& plane) {
-  return {.A = plane.Coef[1],
-          .B = plane.Coef[2],
-          .C = plane.Coef[3],
-          .Hidden = {plane.Hidden[1], plane.Hidden[2], plane.Hidden[3]},
-          .XMin = plane.XMin,
-          .XMax = plane.XMax,
-          .YMin = plane.YMin,
-          .YMax = plane.YMax};
 }

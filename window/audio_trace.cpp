@@ -1,0 +1,188 @@
+#include "window/audio_trace.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "plane/zahyoukei2.h"
+#include "platform/components/locale_numbers.h"
+#include "platform/components/menu_item.h"
+#include "platform/components/sound_output.h"
+
+namespace {
+
+const std::string kHelp =
+    "音で聞く：左右の矢印キーで0.1ずつ、Shiftと一緒で1ずつ移動、HomeとEndで左右の端へ、"
+    "上下の矢印キーで曲線を切り替え、Hで曲線全体を左から右へ再生、Escapeで終わります。";
+const std::string kNoSound = "音を出せません。";
+
+// How long the whole curve plays: within it, another H stops it.
+constexpr auto kSweepLength = std::chrono::seconds(3);
+
+}  // namespace
+
+TAudioTrace::TAudioTrace(TZahyoukei2& plane, TMenuItem& menuItem, std::vector<TControl*> focusable,
+                         std::function<void()> wordsBack)
+    : plane_(plane),
+      menuItem_(menuItem),
+      focusable_(std::move(focusable)),
+      wordsBack_(std::move(wordsBack)) {
+  menuItem_.SetChecked(false);
+}
+
+// The keys' meanings, all in one place.
+TAudioTrace::TAction TAudioTrace::ActionOf(const TKeyPress& key) {
+  switch (key.Key) {
+    case TKey::Escape:
+      return TAction::End;
+    case TKey::Left:
+      return key.Shift ? TAction::LongLeft : TAction::Left;
+    case TKey::Right:
+      return key.Shift ? TAction::LongRight : TAction::Right;
+    case TKey::Home:
+      return TAction::LeftEdge;
+    case TKey::End:
+      return TAction::RightEdge;
+    case TKey::Up:
+      return TAction::Up;
+    case TKey::Down:
+      return TAction::Down;
+    case TKey::H:
+      return key.Ctrl ? TAction::None : TAction::Sweep;
+    default:
+      return TAction::None;
+  }
+}
+
+bool TAudioTrace::KeyDown(const TKeyPress& key) {
+  if (!On()) return false;
+  const TShownGraph graph = Shown();
+  switch (const TAction action = ActionOf(key)) {
+    case TAction::None:
+      return false;
+    case TAction::End:
+      End();
+      return true;
+    case TAction::Sweep:
+      PlaySweep();
+      return true;
+    case TAction::Left:
+    case TAction::LongLeft:
+      point_->Move(graph, action == TAction::Left ? -TTracePoint::kStep : -TTracePoint::kLongStep);
+      break;
+    case TAction::Right:
+    case TAction::LongRight:
+      point_->Move(graph, action == TAction::Right ? TTracePoint::kStep : TTracePoint::kLongStep);
+      break;
+    case TAction::LeftEdge:
+      point_->ToLeftEdge(graph);
+      break;
+    case TAction::RightEdge:
+      point_->ToRightEdge(graph);
+      break;
+    case TAction::Up:
+    case TAction::Down:
+      point_->NextCurve(graph, action == TAction::Down ? 1 : -1);
+      break;
+  }
+  ShowPoint(true, "");
+  return true;
+}
+
+void TAudioTrace::PlaySweep() {
+  const TShownGraph graph = Shown();
+  const auto now = std::chrono::steady_clock::now();
+  if (sweepStarted_ && now - *sweepStarted_ < kSweepLength) {
+    sweepStarted_.reset();
+    sound_output::Stop();
+    return;
+  }
+  point_->KeepOnDrawnCurve(graph);
+  if (!point_->OnCurve(graph)) {
+    ShowPoint(false, "");
+    return;
+  }
+  const std::string note = Play(point_->Sweep(graph));
+  if (!note.empty())
+    plane_.SetAccessibleDescription(
+        note + point_->Announcement(graph, locale_numbers::DecimalSeparator()));
+  sweepStarted_ = now;
+}
+
+void TAudioTrace::Start() {
+  focusBefore_ = nullptr;
+  for (TControl* control : focusable_)
+    if (control->Focused()) focusBefore_ = control;
+  point_.emplace(Shown());
+  menuItem_.SetChecked(true);
+  plane_.SetFocus();
+  ShowPoint(true, kHelp);
+}
+
+void TAudioTrace::End() {
+  if (sweepStarted_) sound_output::Stop();
+  sweepStarted_.reset();
+  point_.reset();
+  plane_.SetMarker(std::nullopt);
+  menuItem_.SetChecked(false);
+  wordsBack_();
+  TControl* back = focusBefore_;
+  focusBefore_ = nullptr;
+  if (back != nullptr && back->Enabled() && back->Visible()) back->SetFocus();
+}
+
+void TAudioTrace::PlaneChanged(const TPlaneNews& news) {
+  switch (news.Change) {
+    case TPlaneChange::Executed:
+    case TPlaneChange::Ticked:
+      shown_ = news.Shown;
+      ShowMarker();  // the point on the new picture
+      break;
+    case TPlaneChange::Zoomed:
+      ShowMarker();  // at the new pixels
+      break;
+    case TPlaneChange::AnimationStarted:
+    case TPlaneChange::AnimationStopped:
+      break;
+  }
+}
+
+TShownGraph TAudioTrace::Shown() const {
+  if (shown_) return {*shown_, plane_.Extents()};
+  // The grid alone: no curve yet.
+  TGraph none;
+  for (int t = 1; t <= 3; ++t) none.Hidden[t] = true;
+  return {none, plane_.Extents()};
+}
+
+void TAudioTrace::ShowPoint(bool tone, const std::string& before) {
+  const TShownGraph graph = Shown();
+  point_->KeepOnDrawnCurve(graph);
+  sweepStarted_.reset();  // a new step stops the whole curve
+  std::string note;
+  if (tone && point_->OnCurve(graph)) note = Play(point_->Tone(graph));
+  plane_.SetAccessibleDescription(before + note +
+                                  point_->Announcement(graph, locale_numbers::DecimalSeparator()));
+  ShowMarker();
+}
+
+void TAudioTrace::ShowMarker() {
+  if (!On()) return;
+  const TShownGraph graph = Shown();
+  const std::optional<double> y = point_->Value(graph);
+  if (!y || std::isnan(*y)) {
+    plane_.SetMarker(std::nullopt);
+    return;
+  }
+  // Off the plane, at its edge.
+  const double held = std::min(std::max(*y, graph.Extents.YMin), graph.Extents.YMax);
+  const TPoint at = plane_.WorldToPixel(point_->X(), held);
+  plane_.SetMarker(TMarker{at.X, at.Y, CurveColor(CurveIndexOf(point_->Curve()))});
+}
+
+std::string TAudioTrace::Play(const TSoundBuffer& sound) {
+  if (sound_output::Play(sound) || toldNoSound_) return {};
+  // No sound device: the words alone, and the user is told once.
+  toldNoSound_ = true;
+  return kNoSound;
+}

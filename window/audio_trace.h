@@ -1,0 +1,76 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/components/control.h"
+#include "platform/core/sound_buffer.h"
+#include "window/plane_news.h"
+#include "window/trace_point.h"
+
+class TMenuItem;
+class TZahyoukei2;
+
+// The audio trace: the curves by ear. Turned on, it gives the plane the
+// focus; there the arrow keys move a point along a curve, saying where it
+// is and sounding its y as a pitch, and H plays the whole curve. Turned off
+// (or Escape), it gives the focus back. It follows the last repaint's
+// coefficients and hidden curves, on the plane's extents, speaks through
+// the plane's accessible description and marks the point over the picture.
+class TAudioTrace final : public TPlaneListener {
+ public:
+  // focusable: where the focus may be when it starts, to go back there.
+  // wordsBack: gives the plane its own words again when the trace ends.
+  TAudioTrace(TZahyoukei2& plane, TMenuItem& menuItem, std::vector<TControl*> focusable,
+              std::function<void()> wordsBack);
+
+  bool On() const { return point_.has_value(); }
+  void Start();
+  void End();
+  // A key on the plane; whether the trace took it.
+  bool KeyDown(const TKeyPress& key);
+
+  void PlaneChanged(const TPlaneNews& news) override;
+
+ private:
+  // What a key asks of the trace.
+  enum class TAction {
+    None,
+    End,
+    Left,
+    Right,
+    LongLeft,
+    LongRight,
+    LeftEdge,
+    RightEdge,
+    Up,
+    Down,
+    Sweep
+  };
+  static TAction ActionOf(const TKeyPress& key);
+
+  TShownGraph Shown() const;
+  void PlaySweep();
+  // Says where the point is (after before), plays its tone (tone) and puts
+  // the marker there.
+  void ShowPoint(bool tone, const std::string& before);
+  void ShowMarker();
+  // Plays the sound; gives what is to be said first: that there is no sound
+  // device, the first time it is found.
+  std::string Play(const TSoundBuffer& sound);
+
+  TZahyoukei2& plane_;
+  TMenuItem& menuItem_;
+  std::vector<TControl*> focusable_;
+  std::function<void()> wordsBack_;
+  std::optional<TGraph> shown_;       // the last repaint's graph; none before the first
+  std::optional<TTracePoint> point_;  // while it is on
+  TControl* focusBefore_ = nullptr;   // where the focus returns when it ends
+  // When H started the whole curve, while it may still play; none after a
+  // step stopped it or another H.
+  std::optional<std::chrono::steady_clock::time_point> sweepStarted_;
+  bool toldNoSound_ = false;  // 「音を出せません」 is said once
+};
