@@ -10,8 +10,8 @@
 #include "platform/components/page_address.h"
 #include "platform/components/picture_dialog.h"
 #include "platform/core/errors.h"
-#include "platform/core/number_text.h"
 #include "qr/qr_code_picture.h"
+#include "window/coefficient_link_text.h"
 #include "window/form_zahyou.h"
 
 namespace {
@@ -67,14 +67,10 @@ void TFormZahyou::OpenStartLink(TComponent* /*Sender*/) {
 }
 
 void TFormZahyou::ShowGraphLink() {
-  // The coefficients just drawn, as the edits show them but with a full stop
-  // and without the field's padding.
+  // The coefficients just drawn, exactly: the edits' two places would draw
+  // another graph from the link.
   TGraphLink link;
-  for (int i = 0; i < 3; ++i) {
-    std::string text = number_text::FormatFixed2(Plane->Coef[i + 1], ".");
-    text.erase(0, text.find_first_not_of(' '));
-    link.Texts[i] = text;
-  }
+  for (int i = 0; i < 3; ++i) link.Texts[i] = graph_link::CoefficientText(Plane->Coef[i + 1]);
   for (int t = 1; t <= 3; ++t) link.Hidden[t - 1] = Plane->Hidden[t];
   if (Timer->Enabled()) link.Anim = Plane->AnimIndex;
   graphFragment_ = graph_link::Write(link);
