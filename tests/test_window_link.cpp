@@ -233,4 +233,17 @@ TEST_F(LinkedWindow, TheCopiedLinkCarriesTheCoefficientsDrawn) {
   }
 }
 
+// A link typed or shared with the input method's characters draws the
+// numbers they look like.
+TEST_F(LinkedWindow, FullWidthNumbersInALinkBecomeAscii) {
+  Open("#a=%EF%BC%91%EF%BC%92&b=%E2%88%92%EF%BC%90%EF%BC%8E%EF%BC%95&c=%EF%BC%8B%EF%BC%94");
+  Shown();
+  EXPECT_TRUE(reports.empty());
+  EXPECT_EQ(plane->Coef[1], 12);
+  EXPECT_EQ(plane->Coef[2], -0.5);
+  EXPECT_EQ(plane->Coef[3], 4);
+  EXPECT_EQ(EditTexts(), Texts({"12.00", "-0.50", " 4.00"}));
+  EXPECT_EQ(LastFragment(), "a=12&b=-0.5&c=4");
+}
+
 }  // namespace

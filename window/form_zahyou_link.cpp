@@ -13,6 +13,7 @@
 #include "qr/qr_code_picture.h"
 #include "window/coefficient_link_text.h"
 #include "window/form_zahyou.h"
+#include "window/half_width_number.h"
 
 namespace {
 
@@ -53,7 +54,8 @@ void TFormZahyou::OpenStartLink(TComponent* /*Sender*/) {
   const std::string separator = locale_numbers::DecimalSeparator();
   const std::array<TEdit*, 3> edits{EditAF, EditBF, EditCF};
   for (int i = 0; i < 3; ++i)
-    if (link.Texts[i]) edits[i]->SetText(ReplaceAll(*link.Texts[i], ".", separator));
+    if (link.Texts[i])
+      edits[i]->SetText(ReplaceAll(HalfWidthNumber(*link.Texts[i]), ".", separator));
   const std::array<TPanel*, 3> panels{PanelFX, PanelGX, PanelHX};
   for (int t = 1; t <= 3; ++t)
     if (Plane->Hidden[t] != link.Hidden[t - 1]) PanelFXClick(panels[t - 1]);
