@@ -15,12 +15,15 @@ void TZahyoukei2::SetOrigin(std::int32_t originX, std::int32_t originY, std::int
 
   // A plane that never got a valid scale has 0 here: the division fails
   // instead of producing infinite extents. The extents are those of the
-  // bitmap's device pixels.
+  // control as it is now, in device pixels at the zoom, whatever size its
+  // bitmap was made at.
   const double s = Scale;
-  XMax = checked::Divide(checked::Sub32(DeviceWidth(), OriginX), s);
+  const std::int32_t width = zoom::DevicePixels(Width(), Zoom());
+  const std::int32_t height = zoom::DevicePixels(Height(), Zoom());
+  XMax = checked::Divide(checked::Sub32(width, OriginX), s);
   XMin = checked::Divide(checked::Sub32(0, OriginX), s);
   YMax = checked::Divide(checked::Sub32(OriginY, 0), s);
-  YMin = checked::Divide(checked::Sub32(OriginY, DeviceHeight()), s);
+  YMin = checked::Divide(checked::Sub32(OriginY, height), s);
 }
 
 void TZahyoukei2::SetZoom(double z) {

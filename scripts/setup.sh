@@ -15,7 +15,7 @@ packages=(
   qt6-translations-l10n
   xvfb xdotool xclip x11-apps imagemagick time locales openbox zbar-tools
   clang libclang-rt-14-dev
-  dpkg-dev file desktop-file-utils appstream libxml2-utils
+  dpkg-dev file desktop-file-utils appstream libxml2-utils lintian man-db bsdextrautils
   emscripten chromium chromium-driver python3-selenium python3-fonttools python3-brotli
   webkit2gtk-driver libwebkit2gtk-4.1-0 firefox-esr nodejs
 )

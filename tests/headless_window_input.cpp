@@ -53,4 +53,18 @@ void PressFocusedKey(TForm& /*form*/, TKey key, bool shift) {
 
 void PressAltKey(TForm& /*form*/, char key) { TApplication::Instance().AccessKey(key); }
 
+void CommitText(TForm& /*form*/, const TControl& edit, const std::string& text) {
+  TControl& control = const_cast<TControl&>(edit);
+  control.SetFocus();
+  HeadlessPeer(control).SetText(HeadlessPeer(control).Text() + text);
+  control.HandlePeerEvent({.Kind = TPeerEventKind::TextChanged});
+}
+
+void PasteText(TForm& /*form*/, const TControl& edit, const std::string& text) {
+  TControl& control = const_cast<TControl&>(edit);
+  control.SetFocus();
+  HeadlessPeer(control).SetText(text);
+  control.HandlePeerEvent({.Kind = TPeerEventKind::TextChanged});
+}
+
 void ProcessEvents() { Headless().ShowPictures(); }

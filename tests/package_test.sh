@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The Debian package as a teacher would get it: build it with cpack from the
-# build tree, check its control fields and contents, validate the menu entry
+# build tree, check its control fields and contents, run lintian, check its
+# changelog, copyright and manual page, validate the menu entry
 # and the AppStream metadata, check that this machine has what it depends
 # on, unpack it into a scratch root and start the program there from the
 # menu entry's own command.
@@ -42,13 +43,43 @@ done
 # Exactly these files, nothing else.
 expected_files="./usr/bin/zahyou
 ./usr/share/applications/$app_id.desktop
+./usr/share/doc/zahyou/changelog.gz
+./usr/share/doc/zahyou/copyright
 ./usr/share/icons/hicolor/scalable/apps/zahyou.svg
+./usr/share/man/ja/man1/zahyou.1.gz
+./usr/share/man/man1/zahyou.1.gz
 ./usr/share/metainfo/$app_id.metainfo.xml"
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
 [[ $files == "$expected_files" ]] || fail "contents:"$'\n'"$files"
 
+# Debian's own checks, as the school's IT staff run them: no error and no
+# warning. What lintian says below that is shown.
+lintian --info --fail-on error,warning "$deb" >"$out/lintian.log" 2>&1 || {
+  cat "$out/lintian.log" >&2
+  fail "lintian"
+}
+grep -v '^running with root privileges' "$out/lintian.log" || true
+
 root=$out/root
 dpkg-deb -x "$deb" "$root"
+
+# The changelog's latest entry is this version; the copyright file is in
+# the machine-readable format; the manual page renders without a warning
+# and tells of the link argument.
+zcat "$root/usr/share/doc/zahyou/changelog.gz" | head -1 | grep -qF "zahyou ($(field Version))" ||
+  fail "changelog's latest entry is not $(field Version)"
+head -1 "$root/usr/share/doc/zahyou/copyright" |
+  grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  fail "copyright is not machine-readable"
+for page in "$root/usr/share/man/ja/man1/zahyou.1.gz" "$root/usr/share/man/man1/zahyou.1.gz"; do
+  # col -b: the plain text, without the overstrikes of bold and underline.
+  rendered=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 "$page" 2>"$out/man.log" |
+    col -b) || fail "man $page"
+  [[ ! -s $out/man.log ]] || fail "man $page: $(cat "$out/man.log")"
+  for word in 書式 リンク hide= anim= ZAHYOU_SITE_URL; do
+    [[ $rendered == *"$word"* ]] || fail "the manual page lacks $word"
+  done
+done
 desktop=$root/usr/share/applications/$app_id.desktop
 metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
 

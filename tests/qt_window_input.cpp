@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QTest>
 
 #include "platform/qt/qt_widget_set.h"
@@ -82,6 +85,23 @@ void PressFocusedKey(TForm& form, TKey key, bool shift) {
 void PressAltKey(TForm& form, char key) {
   QWidget* focused = QApplication::focusWidget();
   QTest::keyClick(focused != nullptr ? focused : &QtWidgetOf(form), key, Qt::AltModifier);
+}
+
+void CommitText(TForm& /*form*/, const TControl& edit, const std::string& text) {
+  auto& widget = static_cast<QLineEdit&>(QtWidgetOf(edit));
+  widget.setFocus();
+  widget.end(false);
+  QInputMethodEvent commit;
+  commit.setCommitString(QString::fromStdString(text));
+  QApplication::sendEvent(&widget, &commit);
+}
+
+void PasteText(TForm& /*form*/, const TControl& edit, const std::string& text) {
+  auto& widget = static_cast<QLineEdit&>(QtWidgetOf(edit));
+  widget.setFocus();
+  widget.selectAll();
+  QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+  QTest::keySequence(&widget, QKeySequence::Paste);
 }
 
 void ProcessEvents() { QCoreApplication::processEvents(); }

@@ -75,7 +75,7 @@ dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^QRコード$' |
 sleep 0.5
 import -window root "$out/qr.png"
 read_back=$(zbarimg -q --raw "$out/qr.png") || fail "zbarimg read no code"
-[[ $read_back == "https://school.example/zahyou/#a=2.00&b=0.00&c=-1.00&hide=g" ]] ||
+[[ $read_back == "https://school.example/zahyou/#a=2&b=0&c=-1&hide=g" ]] ||
   fail "the code reads '$read_back'"
 xdotool windowfocus --sync "$dialog" key Escape
 sleep 0.5

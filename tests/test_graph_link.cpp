@@ -1,9 +1,17 @@
 // The graph's link: reading fragments and links, and writing them back.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
 #include <string>
 
+#include "window/coefficient_link_text.h"
 #include "window/graph_link.h"
+#include "window/safe_str_to_float.h"
 
 // For gtest's messages: as the link's fragment.
 void PrintTo(const TGraphLink& link, std::ostream* out) { *out << "#" << graph_link::Write(link); }
@@ -120,5 +128,75 @@ INSTANTIATE_TEST_SUITE_P(
         TWriteCase{Texts("+4", " 1,5 ", "a&b=c#d"), "a=%2B4&b=%201%2C5%20&c=a%26b%3Dc%23d"},
         TWriteCase{Texts("１", "", "<i>%</i>"), "a=%EF%BC%91&b=&c=%3Ci%3E%25%3C%2Fi%3E"},
         TWriteCase{Texts("1e400", "-._~", {}), "a=1e400&b=-._~"}));
+
+struct TNumberCase {
+  double Value;
+  std::string Expected;
+};
+
+void PrintTo(const TNumberCase& c, std::ostream* out) { *out << c.Expected; }
+
+class CoefficientLinkText : public testing::TestWithParam<TNumberCase> {};
+
+TEST_P(CoefficientLinkText, IsTheShortestDecimalThatReadsBack) {
+  const TNumberCase& c = GetParam();
+  const std::string text = graph_link::CoefficientText(c.Value);
+  EXPECT_EQ(text, c.Expected);
+  const double back = SafeStrToFloat(text, ".");
+  EXPECT_EQ(std::bit_cast<std::uint64_t>(back), std::bit_cast<std::uint64_t>(c.Value)) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CoefficientLinkText,
+    testing::Values(
+        // What the edits show as 0.13, 0.33 and 0.00.
+        TNumberCase{0.125, "0.125"}, TNumberCase{0.333, "0.333"}, TNumberCase{1e-300, "1e-300"},
+        TNumberCase{1, "1"}, TNumberCase{-3, "-3"}, TNumberCase{2.5, "2.5"},
+        TNumberCase{100, "100"}, TNumberCase{-12.5, "-12.5"}, TNumberCase{123.456, "123.456"},
+        TNumberCase{1.005, "1.005"}, TNumberCase{0.1 + 0.2, "0.30000000000000004"},
+        // Zero keeps its sign: 1 / f tells them apart.
+        TNumberCase{0.0, "0"}, TNumberCase{-0.0, "-0"},
+        // Plain notation from 1e-7 to below 1e21, an exponent beyond.
+        TNumberCase{1e-7, "0.0000001"}, TNumberCase{-1.5e-8, "-1.5e-8"},
+        TNumberCase{1e20, "100000000000000000000"}, TNumberCase{1e21, "1e21"},
+        TNumberCase{1.5e21, "1.5e21"},
+        // The ends of the double range, denormals included.
+        TNumberCase{std::numeric_limits<double>::max(), "1.7976931348623157e308"},
+        TNumberCase{-std::numeric_limits<double>::lowest(), "1.7976931348623157e308"},
+        TNumberCase{std::numeric_limits<double>::min(), "2.2250738585072014e-308"},
+        TNumberCase{std::numeric_limits<double>::denorm_min(), "5e-324"}));
+
+// Any double, by its bits: the text reads back to it, and has no more
+// significant digits than the shortest text that reads back directly to a
+// double where that one reads back through the extended format too (its
+// second rounding, now and then, needs a digit or two more).
+TEST(CoefficientLinkTextAnyDouble, ReadsBackWithTheFewestDigits) {
+  auto significantDigits = [](std::string text) {
+    text = text.substr(0, text.find('e'));
+    std::string digits;
+    for (const char ch : text)
+      if (ch >= '0' && ch <= '9') digits += ch;
+    digits.erase(0, digits.find_first_not_of('0'));
+    digits.erase(digits.find_last_not_of('0') + 1);
+    return digits.size();
+  };
+  std::mt19937_64 bits(35);
+  int checked = 0;
+  while (checked < 20000) {
+    const double value = std::bit_cast<double>(bits());
+    if (!std::isfinite(value)) continue;
+    ++checked;
+    const std::string text = graph_link::CoefficientText(value);
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(SafeStrToFloat(text, ".")),
+              std::bit_cast<std::uint64_t>(value))
+        << text;
+    char buffer[32];
+    const std::string shortest(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+    if (std::bit_cast<std::uint64_t>(SafeStrToFloat(shortest, ".")) ==
+        std::bit_cast<std::uint64_t>(value)) {
+      ASSERT_LE(significantDigits(text), significantDigits(shortest)) << text;
+    }
+  }
+}
 
 }  // namespace

@@ -169,6 +169,45 @@ TEST(PlaneGrid, FirstLineByTruncationTowardZero) {
   }
 }
 
+// The extents follow the control's size when SetOrigin runs, not the size
+// its bitmap was made at.
+TEST(PlaneSetOrigin, ExtentsFollowTheControlsSizeAtTheCall) {
+  TZahyoukei2 plane;
+  plane.resize(100, 100);
+  plane.ClearPlane(clWhite);  // the bitmap: 100 x 100 from now on
+  plane.resize(62, 62);
+  plane.SetOrigin(37, 25, 10);
+  EXPECT_DOUBLE_EQ(plane.XMax, 2.5);
+  EXPECT_DOUBLE_EQ(plane.XMin, -3.7);
+  EXPECT_DOUBLE_EQ(plane.YMax, 2.5);
+  EXPECT_DOUBLE_EQ(plane.YMin, -3.7);
+  plane.DrawGrid();
+  const TBitmap& bitmap = plane.Picture();
+  ASSERT_EQ(bitmap.Width(), 100);
+  auto greyInColumn = [&](int col) {
+    for (int row = 0; row < bitmap.Height(); ++row)
+      if (bitmap.Pixel(col, row) == clGray) return true;
+    return false;
+  };
+  // Lines at x = -3 .. 2 (but 0, the axis), none at 3 .. 6 beyond the edge.
+  for (const int col : {7, 17, 27, 47, 57}) EXPECT_TRUE(greyInColumn(col)) << col;
+  for (const int col : {67, 77, 87, 97}) EXPECT_FALSE(greyInColumn(col)) << col;
+}
+
+// At a zoom the control's size counts in device pixels.
+TEST(PlaneSetOrigin, ExtentsAreInDevicePixelsAtTheZoom) {
+  TZahyoukei2 plane;
+  plane.resize(100, 100);
+  plane.SetZoom(2);
+  plane.ClearPlane(clWhite);  // a bitmap of 200 x 200
+  plane.resize(62, 40);
+  plane.SetOrigin(74, 50, 20);
+  EXPECT_DOUBLE_EQ(plane.XMax, 2.5);
+  EXPECT_DOUBLE_EQ(plane.XMin, -3.7);
+  EXPECT_DOUBLE_EQ(plane.YMax, 2.5);
+  EXPECT_DOUBLE_EQ(plane.YMin, -1.5);
+}
+
 TEST_F(Geometry, AFailedPointStopsTheDrawingAndKeepsWhatWasDrawn) {
   plane.DrawGrid();
   plane.Canvas().Pen.Color = clRed;

@@ -76,6 +76,34 @@ TEST_F(Execute, ADrawingErrorIsReportedAndTheGridStays) {
   EXPECT_EQ(plane->Picture().Pixel(427, 10), clBlack);
 }
 
+// Students type through the input method: its digits, signs and marks
+// become ASCII as they arrive, and read as the numbers they look like.
+TEST_F(Execute, NumberCharactersFromTheInputMethodBecomeAsciiAsTheyArrive) {
+  ShowActive();
+  PasteText(*form, *form->EditAF, "１２");
+  PasteText(*form, *form->EditBF, "０．５");
+  PasteText(*form, *form->EditCF, "－３");
+  EXPECT_EQ(EditTexts(), Texts({"12", "0.5", "-3"}));
+  Click(form->ButtonJikkou);
+  EXPECT_EQ(plane->Coef[1], 12);
+  EXPECT_EQ(plane->Coef[2], 0.5);
+  EXPECT_EQ(plane->Coef[3], -3);
+
+  // Committed piece by piece after what the edit holds, in both minus signs.
+  PasteText(*form, *form->EditAF, "−");
+  CommitText(*form, *form->EditAF, "１");
+  CommitText(*form, *form->EditAF, "．２５");
+  PasteText(*form, *form->EditBF, "＋４");
+  PasteText(*form, *form->EditCF, "");
+  CommitText(*form, *form->EditCF, "２ｅ－１");  // the full-width e stays: no number
+  EXPECT_EQ(EditTexts(), Texts({"-1.25", "+4", "2ｅ-1"}));
+  Click(form->ButtonJikkou);
+  EXPECT_EQ(plane->Coef[1], -1.25);
+  EXPECT_EQ(plane->Coef[2], 4);
+  EXPECT_EQ(plane->Coef[3], 0);
+  EXPECT_TRUE(reports.empty());
+}
+
 }  // namespace
 
 namespace {

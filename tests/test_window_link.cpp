@@ -8,6 +8,7 @@
 #include "platform/core/errors.h"
 #include "platform/headless/headless_widget_set.h"
 #include "tests/window_fixture.h"
+#include "window/safe_str_to_float.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ TEST_F(LinkedWindow, OpensTheGraphAsExecuteWouldOnceShown) {
   EXPECT_EQ(form->PanelFX->FontColor(), clBlue);
   EXPECT_NE(Pixels(), startPixels);
   EXPECT_FALSE(form->Timer->Enabled());
-  EXPECT_EQ(Headless().Fragments, std::vector<std::string>({"a=2.00&b=-1.00&c=0.50&hide=g"}));
+  EXPECT_EQ(Headless().Fragments, std::vector<std::string>({"a=2&b=-1&c=0.5&hide=g"}));
 }
 
 TEST_F(LinkedWindow, ABareFragmentStartsTheAnimationAsADoubleClickWould) {
@@ -97,7 +98,7 @@ TEST_F(LinkedWindow, ABareFragmentStartsTheAnimationAsADoubleClickWould) {
   EXPECT_EQ(EditTexts(), Texts({" 1.00", " 1.00", "-3.00"}));
   EXPECT_EQ(HiddenFlags(), std::vector<bool>({true, false, true}));
   EXPECT_EQ(form->LabelHXLine->Color(), clSilver);
-  EXPECT_EQ(LastFragment(), "a=1.00&b=1.00&c=-3.00&hide=f,h&anim=c");
+  EXPECT_EQ(LastFragment(), "a=1&b=1&c=-3&hide=f,h&anim=c");
   // The first tick goes on from -3, upwards.
   Headless().FireTimers();
   EXPECT_EQ(form->EditCF->Text(), "-2.92");
@@ -139,7 +140,7 @@ TEST_F(LinkedWindow, TextIsOnlyText) {
   Shown();
   EXPECT_TRUE(reports.empty());
   EXPECT_EQ(EditTexts(), Texts({" 0.00", " 0.00", " 1.00"}));
-  EXPECT_EQ(LastFragment(), "a=0.00&b=0.00&c=1.00");
+  EXPECT_EQ(LastFragment(), "a=0&b=0&c=1");
 }
 
 TEST_F(LinkedWindow, NoLinkOrAnEmptyOneOpensTheWindowAsItStarts) {
@@ -161,21 +162,25 @@ TEST_F(LinkedWindow, TheAddressFollowsEachExecuteAndStop) {
   form->EditCF->SetText("-2");
   form->PanelFXClick(form->PanelHX);
   application.HandleEvent(form->ButtonJikkou->OnClick, form->ButtonJikkou);
-  EXPECT_EQ(LastFragment(), "a=1.23&b=1.00&c=-2.00&hide=h");
+  // The value drawn, not the edit's two places.
+  EXPECT_EQ(LastFragment(), "a=1.234&b=1&c=-2&hide=h");
   // A toggle alone waits for the next repaint, as the picture does.
   form->PanelFXClick(form->PanelHX);
-  EXPECT_EQ(LastFragment(), "a=1.23&b=1.00&c=-2.00&hide=h");
+  EXPECT_EQ(LastFragment(), "a=1.234&b=1&c=-2&hide=h");
   // Execute while b runs, then Stop: the animation in the address, then not.
   application.HandleEvent(form->EditBF->OnDblClick, form->EditBF);
   Headless().FireTimers();
   const std::size_t beforeExecute = Headless().Fragments.size();
   application.HandleEvent(form->ButtonJikkou->OnClick, form->ButtonJikkou);
   EXPECT_EQ(Headless().Fragments.size(), beforeExecute + 1);
-  EXPECT_EQ(LastFragment(), "a=1.23&b=1.05&c=-2.00&anim=b");
+  EXPECT_EQ(LastFragment(), "a=1.23&b=1.05&c=-2&anim=b");
   Headless().FireTimers();
   Headless().FireTimers();
   application.HandleEvent(form->ButtonStop->OnClick, form->ButtonStop);
-  EXPECT_EQ(LastFragment(), "a=1.23&b=1.14&c=-2.00");
+  // b as the last tick left it, which the edit shows as 1.14.
+  EXPECT_EQ(form->EditBF->Text(), " 1.14");
+  EXPECT_EQ(LastFragment(), "a=1.23&b=1.1436515138991168&c=-2");
+  EXPECT_EQ(SafeStrToFloat("1.1436515138991168", "."), plane->Coef[2]);
 }
 
 TEST_F(LinkedWindow, TheMenuHandsTheLinkOnOnlyWhereTheSiteIsKnown) {
@@ -189,7 +194,7 @@ TEST_F(LinkedWindow, TheMenuHandsTheLinkOnOnlyWhereTheSiteIsKnown) {
   EXPECT_TRUE(form->MenuCopyLink->Visible());
   EXPECT_TRUE(form->MenuShowQrCode->Visible());
   Shown();
-  const std::string link = std::string(kSite) + "#a=2.00&b=1.00&c=1.00&hide=g";
+  const std::string link = std::string(kSite) + "#a=2&b=1&c=1&hide=g";
   form->MenuCopyLink->Click();
   EXPECT_EQ(Headless().CopiedTexts, std::vector<std::string>({link}));
 
@@ -202,6 +207,43 @@ TEST_F(LinkedWindow, TheMenuHandsTheLinkOnOnlyWhereTheSiteIsKnown) {
   EXPECT_EQ(dialog.Width, dialog.Height);
   EXPECT_GE(dialog.Width * 10, 700 * 6);
   EXPECT_TRUE(reports.empty());
+}
+
+// The link draws what was drawn: every digit of each coefficient, however
+// few the edits show.
+TEST_F(LinkedWindow, TheCopiedLinkCarriesTheCoefficientsDrawn) {
+  const struct {
+    std::string Opened;
+    Texts Edits;
+    std::string Copied;
+  } cases[] = {
+      {"#a=0.125&b=0.333&c=1", {" 0.13", " 0.33", " 1.00"}, "#a=0.125&b=0.333&c=1"},
+      {"#a=1e-300&b=0&c=0", {" 0.00", " 0.00", " 0.00"}, "#a=1e-300&b=0&c=0"},
+      {"#a=%200.1%20&b=-2.50&c=+0003", {" 0.10", "-2.50", " 3.00"}, "#a=0.1&b=-2.5&c=3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Opened);
+    Headless().CopiedTexts.clear();
+    Open(kSite + c.Opened, kSite);
+    Shown();
+    EXPECT_EQ(EditTexts(), c.Edits);
+    form->MenuCopyLink->Click();
+    EXPECT_EQ(Headless().CopiedTexts, std::vector<std::string>({kSite + c.Copied}));
+    EXPECT_TRUE(reports.empty());
+  }
+}
+
+// A link typed or shared with the input method's characters draws the
+// numbers they look like.
+TEST_F(LinkedWindow, FullWidthNumbersInALinkBecomeAscii) {
+  Open("#a=%EF%BC%91%EF%BC%92&b=%E2%88%92%EF%BC%90%EF%BC%8E%EF%BC%95&c=%EF%BC%8B%EF%BC%94");
+  Shown();
+  EXPECT_TRUE(reports.empty());
+  EXPECT_EQ(plane->Coef[1], 12);
+  EXPECT_EQ(plane->Coef[2], -0.5);
+  EXPECT_EQ(plane->Coef[3], 4);
+  EXPECT_EQ(EditTexts(), Texts({"12.00", "-0.50", " 4.00"}));
+  EXPECT_EQ(LastFragment(), "a=12&b=-0.5&c=4");
 }
 
 }  // namespace

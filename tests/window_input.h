@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/components/control.h"
 #include "platform/components/form.h"
 
@@ -18,5 +20,10 @@ void PressKey(TForm& form, const TControl& control, TKey key, bool ctrl = false)
 void PressFocusedKey(TForm& form, TKey key, bool shift = false);
 // Alt with key (an upper-case letter or a digit), wherever the focus is.
 void PressAltKey(TForm& form, char key);
+// Text put into an edit at the end of what it shows, as an input method
+// commits it (headless: the text and the change a peer passes up).
+void CommitText(TForm& form, const TControl& edit, const std::string& text);
+// Text pasted from the clipboard over everything the edit shows.
+void PasteText(TForm& form, const TControl& edit, const std::string& text);
 // Lets the widget set handle what is pending (paints, queued events).
 void ProcessEvents();

@@ -58,6 +58,8 @@ void TFormZahyou::CreatePlane() {
   // key, Shift+F10) there, and the order before it stays as laid out.
   AppendToTabOrder(Plane);
   ShowStartTexts();
+  for (TEdit* edit : {EditAF, EditBF, EditCF})
+    edit->OnChange = [this](TComponent* sender) { EditAFChange(sender); };
   // Only where files can be saved from the program.
   MenuSaveAnimation->SetVisible(TApplication::Capabilities().SaveFiles);
   MenuFullScreen->SetVisible(TApplication::Capabilities().FullScreen);

@@ -71,6 +71,9 @@ class TFormZahyou : public TForm, private TGraphOpener {
   void ButtonCloseClick(TComponent* Sender);
   void ButtonJikkouClick(TComponent* Sender);
   void EditAFDblClick(TComponent* Sender);
+  // The user changed a coefficient's text: number characters from an input
+  // method become their ASCII forms at once.
+  void EditAFChange(TComponent* Sender);
   void TimerTimer(TComponent* Sender);
   void ButtonStopClick(TComponent* Sender);
   void PanelFXClick(TComponent* Sender);

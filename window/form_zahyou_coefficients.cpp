@@ -5,6 +5,7 @@
 #include "plane/zahyoukei2.h"
 #include "platform/components/locale_numbers.h"
 #include "window/form_zahyou.h"
+#include "window/half_width_number.h"
 #include "window/safe_str_to_float.h"
 
 void TFormZahyou::ReadCoefficients() {
@@ -19,6 +20,11 @@ void TFormZahyou::ShowCoefficients() {
   EditAF->SetText(locale_numbers::FormatFixed2(Plane->Coef[1]));
   EditBF->SetText(locale_numbers::FormatFixed2(Plane->Coef[2]));
   EditCF->SetText(locale_numbers::FormatFixed2(Plane->Coef[3]));
+}
+
+void TFormZahyou::EditAFChange(TComponent* Sender) {
+  auto* edit = static_cast<TEdit*>(Sender);
+  edit->SetText(HalfWidthNumber(edit->Text()));
 }
 
 void TFormZahyou::ButtonJikkouClick(TComponent* /*Sender*/) { Execute(); }

@@ -10,7 +10,9 @@
 #include "platform/components/picture_dialog.h"
 #include "platform/core/errors.h"
 #include "qr/qr_code_picture.h"
+#include "window/coefficient_link_text.h"
 #include "window/graph_opener.h"
+#include "window/half_width_number.h"
 #include "window/two_decimals.h"
 
 namespace {
@@ -50,7 +52,8 @@ void TLinkSharing::Open() {
   const std::string separator = locale_numbers::DecimalSeparator();
   for (int i = 1; i <= 3; ++i)
     if (link.Texts[i - 1])
-      opener_.SetCoefficientText(i, ReplaceAll(*link.Texts[i - 1], ".", separator));
+      opener_.SetCoefficientText(
+          i, ReplaceAll(HalfWidthNumber(*link.Texts[i - 1]), ".", separator));
   for (int t = 1; t <= 3; ++t)
     if (plane_.Hidden[t] != link.Hidden[t - 1]) opener_.ToggleCurve(t);
   // An error here (a number beyond the range of a double) is reported once,
@@ -81,9 +84,10 @@ void TLinkSharing::PlaneChanged(const TPlaneNews& news) {
 }
 
 void TLinkSharing::ShowInAddress(const TGraph& graph, std::optional<int> animated) {
-  // The coefficients as the edits show them, but with a full stop.
+  // The coefficients drawn, exactly: the edits' two places would draw
+  // another graph from the link.
   TGraphLink link;
-  for (int i = 1; i <= 3; ++i) link.Texts[i - 1] = TwoDecimals(graph.Coef[i], ".");
+  for (int i = 1; i <= 3; ++i) link.Texts[i - 1] = graph_link::CoefficientText(graph.Coef[i]);
   for (int t = 1; t <= 3; ++t) link.Hidden[t - 1] = graph.Hidden[t];
   link.Anim = animated;
   fragment_ = graph_link::Write(link);

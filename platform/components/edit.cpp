@@ -11,6 +11,10 @@ void TEdit::SetText(const std::string& text) {
 }
 
 bool TEdit::HandlePeerEvent(const TPeerEvent& event) {
+  if (event.Kind == TPeerEventKind::TextChanged) {
+    DispatchEvent(OnChange, this);
+    return true;
+  }
   if (event.Kind == TPeerEventKind::DoubleClick) {
     if (event.Button == TMouseButton::Left && Enabled()) DispatchEvent(OnDblClick, this);
     return true;

@@ -18,6 +18,9 @@ class TEdit : public TControl {
   // under it; also Ctrl+Enter, the keyboard's way to it.
   TNotifyEvent OnDblClick;
   // Enter alone presses the form's default button, as a form's users expect.
+  // The user changed the text: typed, pasted or put in by an input method;
+  // not SetText. A SetText from the handler keeps the cursor where it was.
+  TNotifyEvent OnChange;
 
   bool TakesFocus() const override { return true; }
   bool HandlePeerEvent(const TPeerEvent& event) override;

@@ -39,6 +39,7 @@ enum class TPeerEventKind {
   Resized,           // the platform gave the control a new size, X x Y (a window the user resized)
   PictureShown,      // the image's bitmap is on the screen as it is now
   KeyDown,           // a key the components answer went down while the control had the focus
+  TextChanged,       // an edit's: the user changed its text (typed, pasted, an input method's)
   ZoomChanged,       // a form's: Ratio device pixels now show one design pixel
   FullScreenChanged  // a form's: it fills the screen now (X 1) or no longer (X 0)
 };
@@ -102,7 +103,8 @@ class TControlPeer {
   virtual void SetName(const std::string& name) = 0;
   // In the parent's coordinates; for a form, its client size.
   virtual void SetBounds(int left, int top, int width, int height) = 0;
-  // A form's title, a label's or panel's caption, an edit's text.
+  // A form's title, a label's or panel's caption, an edit's text. While its
+  // TextChanged is handled, an edit keeps its cursor where it was.
   virtual void SetText(const std::string& text) = 0;
   // What the user sees in an edit now.
   virtual std::string Text() const = 0;

@@ -16,11 +16,33 @@
 
 namespace {
 
+// Qt's Japanese catalogue, and the few texts of Qt's it lacks: the file
+// types the save dialog gives folders and links.
+class JapaneseQtTexts final : public QTranslator {
+ public:
+  bool isEmpty() const override { return false; }
+
+  QString translate(const char* context, const char* source, const char* disambiguation,
+                    int n) const override {
+    QString text = QTranslator::translate(context, source, disambiguation, n);
+    if (!text.isEmpty() || qstrcmp(context, "QAbstractFileIconProvider") != 0) return text;
+    static const char* const kTypes[][2] = {{"Folder", "フォルダ"},
+                                            {"Shortcut", "ショートカット"},
+                                            {"Drive", "ドライブ"},
+                                            {"File", "ファイル"},
+                                            {"Unknown", "不明"}};
+    for (const auto& [english, japanese] : kTypes)
+      if (qstrcmp(source, english) == 0) return QString::fromUtf8(japanese);
+    return text;
+  }
+};
+
 // The program speaks Japanese whatever the user's language, so Qt's own
-// texts do too. The user's locale still gives the decimal separator: only
-// the texts are translated, QLocale stays as it was.
+// widgets do too: their texts, and the dates and sizes they write (the
+// locale they take by default). The user's own locale, QLocale::system(),
+// still gives the decimal separator.
 std::unique_ptr<QTranslator> TranslateQtsTexts() {
-  auto translator = std::make_unique<QTranslator>();
+  auto translator = std::make_unique<JapaneseQtTexts>();
   const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
   if (!translator->load(QStringLiteral("qtbase_ja"), folder)) {
     qWarning("zahyou: no qtbase_ja.qm in %s; Qt's own texts stay English", qPrintable(folder));
@@ -52,6 +74,7 @@ void TQtWidgetSet::StartApplication(int& argc, char** argv) {
     // What Qt leaves of the arguments: the program's one, a link.
     if (argc >= 2) startLink_ = argv[1];
   }
+  QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
   qtTexts_ = TranslateQtsTexts();
   UseJapaneseFace();
 }

@@ -60,7 +60,22 @@ class ButtonPeer final : public TQtControlPeer {
 
 class EditWidget final : public TPeerWidget<QLineEdit> {
  public:
-  EditWidget(TControl& control, QWidget* parent) : TPeerWidget<QLineEdit>(control, parent) {}
+  EditWidget(TControl& control, QWidget* parent) : TPeerWidget<QLineEdit>(control, parent) {
+    // The user's changes only, an input method's committed text among them.
+    connect(this, &QLineEdit::textEdited, this, [this] {
+      changing_ = true;
+      PassUp({.Kind = TPeerEventKind::TextChanged});
+      changing_ = false;
+    });
+  }
+
+  // setText puts the cursor at the end: the component rewriting what the
+  // user just typed leaves it where the user was typing.
+  void SetText(const QString& text) {
+    const int cursor = cursorPosition();
+    setText(text);
+    if (changing_) setCursorPosition(cursor);
+  }
 
  protected:
   // The edit selects the word under the pointer before the control hears of
@@ -71,6 +86,9 @@ class EditWidget final : public TPeerWidget<QLineEdit> {
     if (const auto button = MouseButtonOf(event->button()))
       PassUp({.Kind = TPeerEventKind::DoubleClick, .Button = *button, .X = at.x(), .Y = at.y()});
   }
+
+ private:
+  bool changing_ = false;  // TextChanged is being handled
 };
 
 class EditPeer final : public TQtControlPeer {
@@ -79,11 +97,11 @@ class EditPeer final : public TQtControlPeer {
   EditPeer(TControl& control, QWidget* parent)
       : TQtControlPeer(std::make_unique<EditWidget>(control, parent), QPalette::Text) {}
 
-  void SetText(const std::string& text) override { Edit().setText(ToQString(text)); }
+  void SetText(const std::string& text) override { Edit().SetText(ToQString(text)); }
   std::string Text() const override { return ToText(Edit().text()); }
 
  private:
-  QLineEdit& Edit() const { return static_cast<QLineEdit&>(Widget()); }
+  EditWidget& Edit() const { return static_cast<EditWidget&>(Widget()); }
 };
 
 // A static text at its top-left corner that keeps the mouse to itself: a

@@ -6,9 +6,12 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QIdentityProxyModel>
 #include <QImageWriter>
+#include <QLocale>
 #include <QProgressDialog>
 #include <QStandardPaths>
 #include <QTimer>
@@ -25,6 +28,26 @@
 #include "platform/qt/qt_widget_set.h"
 
 namespace {
+
+// Qt's file model writes sizes and dates in the system's locale; the save
+// dialog shows them in the program's, Japanese, as it shows the rest.
+class JapaneseFileDetails final : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+    if (role != Qt::DisplayRole || files == nullptr) return QIdentityProxyModel::data(index, role);
+    const QModelIndex file = mapToSource(index);
+    constexpr int kSize = 1;  // QFileSystemModel's columns
+    constexpr int kDate = 3;
+    if (index.column() == kSize && !files->isDir(file))
+      return QLocale().formattedDataSize(files->size(file));
+    if (index.column() == kDate)
+      return QLocale().toString(files->lastModified(file), QLocale::ShortFormat);
+    return QIdentityProxyModel::data(index, role);
+  }
+};
 
 QString PicturesFolder() {
   const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
@@ -122,6 +145,7 @@ void TQtWidgetSet::ExecuteSaveDialog(TForm& owner, const TSaveDialogOptions& opt
   // Qt's own dialog speaks the translation the application loaded; a
   // desktop's native one would follow the desktop's language instead.
   dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setProxyModel(new JapaneseFileDetails(&dialog));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix(ToQString(options.Extension));

@@ -13,6 +13,7 @@ mergeInto(LibraryManager.library, {
     // exactly at the pointer however large a design pixel is.
     menuPoint: null,
     reportOpen: false,
+    changing: 0,  // the edit whose change by the user is being handled
     lastTap: {time: -Infinity, x: 0, y: 0, count: 0},
     // Counts taps as the desktop counts clicks: a second tap soon after and
     // near the first is the second of a double; a third starts anew.
@@ -267,9 +268,14 @@ mergeInto(LibraryManager.library, {
     return allocateUTF8(ZW.elements[handle].value);
   },
 
+  // Setting the value puts the caret at the end: rewriting what the user
+  // just typed (ZW.changing) leaves it where the user was typing.
   zw_set_value__deps: ['$ZW'],
   zw_set_value: function(handle, text) {
-    ZW.elements[handle].value = UTF8ToString(text);
+    var element = ZW.elements[handle];
+    var start = element.selectionStart, end = element.selectionEnd;
+    element.value = UTF8ToString(text);
+    if (ZW.changing === handle) element.setSelectionRange(start, end);
   },
 
   zw_set_disabled__deps: ['$ZW'],
@@ -297,7 +303,9 @@ mergeInto(LibraryManager.library, {
   // Kinds: 1 press, 2 release, 3 click, 4 double-click. A press tells the
   // click count and whether it hit the element itself rather than a child;
   // a release whether it came down inside the element. A button's click
-  // also comes from Enter or Space.
+  // also comes from Enter or Space. 6: the user changed an edit's text,
+  // typed or pasted; an input method's once it commits, not while it
+  // composes.
   //
   // A tap is a click and a double tap a double-click. Touches are turned
   // into those events here, by the element nearest the touch that listens,
@@ -318,6 +326,17 @@ mergeInto(LibraryManager.library, {
     element.addEventListener('dblclick', function(e) {
       if (e.button === 0) _zw_event(handle, 4, e.detail, 1);
     });
+    function changed(e) {
+      if (e.target !== element || e.isComposing) return;
+      ZW.changing = handle;
+      try {
+        _zw_event(handle, 6, 0, 1);
+      } finally {
+        ZW.changing = 0;
+      }
+    }
+    element.addEventListener('input', changed);
+    element.addEventListener('compositionend', changed);
     element.addEventListener('touchend', function(e) {
       if (e.zwTaken || e.changedTouches.length !== 1 || e.touches.length !== 0) return;
       e.zwTaken = true;

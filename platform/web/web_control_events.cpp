@@ -16,6 +16,7 @@ constexpr int kRelease = 2;
 constexpr int kClick = 3;
 constexpr int kDoubleClick = 4;
 constexpr int kPressAction = 5;  // assistive technology's press of a switch
+constexpr int kTextChanged = 6;  // the user changed an edit's text
 
 // What zw_key's kind says was pressed (see zw_listen_keys).
 constexpr int kEnterKey = 1;
@@ -52,6 +53,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zw_event(int element, int kind, int detail,
       break;
     case kPressAction:
       event = {.Kind = TPeerEventKind::Press};
+      break;
+    case kTextChanged:
+      event = {.Kind = TPeerEventKind::TextChanged};
       break;
     default:
       return;

@@ -32,6 +32,7 @@ import http.server
 import json
 import math
 import os
+import re
 import shutil
 import socketserver
 import subprocess
@@ -937,6 +938,30 @@ class StartAndExecute(Page):
         self.wait_for(lambda: self.edits() == [" 0.00"] * 3, what="zeros")
         self.assertFalse(self.error_box_open())
 
+    def test_full_width_numbers_become_ascii_as_they_are_typed(self):
+        self.open()
+        self.type_coefficients("１２", "－０．５", "−３")
+        self.assertEqual(self.edits(), ["12", "-0.5", "-3"])
+        self.element("ButtonJikkou").click()
+        self.wait_for(lambda: self.edits() == ["12.00", "-0.50", "-3.00"], what="the numbers")
+        # Typed inside the text, the caret stays where the typing was.
+        self.script("const e = document.getElementById('EditCF');"
+                    " e.focus(); e.setSelectionRange(1, 1);")
+        self.type("１")
+        self.assertEqual(self.edits()[2], "-13.00")
+        self.assertEqual(self.script("return document.getElementById('EditCF').selectionStart"), 2)
+
+    def test_an_input_methods_text_becomes_ascii_once_committed(self):
+        self.needs_devtools("an input method's composition")
+        self.open()
+        self.element("EditAF").send_keys("")  # the caret at the end
+        # While it composes, the text is the input method's own.
+        self.driver.execute_cdp_cmd("Input.imeSetComposition",
+                                    {"text": "２", "selectionStart": 1, "selectionEnd": 1})
+        self.assertEqual(self.edits()[0], "1.000２")
+        self.driver.execute_cdp_cmd("Input.insertText", {"text": "２"})
+        self.wait_for(lambda: self.edits()[0] == "1.0002", what="the committed digit in ASCII")
+
     def test_a_number_beyond_double_is_reported_once_and_nothing_changes(self):
         self.open()
         self.element("ButtonJikkou").click()
@@ -1578,9 +1603,9 @@ class GraphLink(Page):
 
     def test_a_link_opens_the_desktops_picture_and_the_address_follows_it(self):
         cases = [
-            ("a=2&b=0&c=-1&hide=g", "#a=2.00&b=0.00&c=-1.00&hide=g"),
-            ("a=-0.5&b=1.25&c=3&hide=f,h&zoom=9", "#a=-0.50&b=1.25&c=3.00&hide=f,h"),
-            ("c=%200.125%20&b=abc", "#a=1.00&b=0.00&c=0.13"),
+            ("a=2&b=0&c=-1&hide=g", "#a=2&b=0&c=-1&hide=g"),
+            ("a=-0.5&b=1.25&c=3&hide=f,h&zoom=9", "#a=-0.5&b=1.25&c=3&hide=f,h"),
+            ("c=%200.125%20&b=abc", "#a=1&b=0&c=0.125"),
         ]
         for fragment, address in cases:
             with self.subTest(fragment):
@@ -1602,7 +1627,7 @@ class GraphLink(Page):
         self.type_coefficients("2", "1e-7", "-1")
         self.element("PanelGX").click()
         self.element("ButtonJikkou").click()
-        self.wait_for(lambda: self.hash() == "#a=2.00&b=0.00&c=-1.00&hide=g",
+        self.wait_for(lambda: self.hash() == "#a=2&b=0.0000001&c=-1&hide=g",
                       what="the address after Execute")
         # The animation: Execute while it runs names it; Stop drops it.
         self.double_click_at("EditCF")
@@ -1611,8 +1636,12 @@ class GraphLink(Page):
         self.wait_for(lambda: self.hash().endswith("&hide=g&anim=c"), what="Execute while c runs")
         self.element("ButtonStop").click()
         self.wait_for(lambda: not self.animating(), what="Stop")
-        a, b, c = (text.strip() for text in self.edits())
-        self.assertEqual(self.hash(), "#a=%s&b=%s&c=%s&hide=g" % (a, b, c))
+        # c exactly as drawn, which the edit shows to two places; b as the
+        # Execute during the animation read it from its edit.
+        match = re.fullmatch(r"#a=2&b=0&c=(-?[0-9.]+)&hide=g", self.hash())
+        self.assertIsNotNone(match, self.hash())
+        shown = "%5.2f" % float(match.group(1))
+        self.assertEqual(" 0.00" if float(shown) == 0 else shown, self.edits()[2])
         self.assertEqual(self.script("return history.length"), history)
 
     def test_a_link_with_the_animation_starts_it_as_a_double_click_would(self):
@@ -1623,13 +1652,17 @@ class GraphLink(Page):
         self.assertEqual(self.edits()[1:], ["-1.00", " 0.00"])
         self.element("ButtonStop").click()
         self.wait_for(lambda: not self.animating(), what="Stop")
-        # The address is the graph now shown; Execute on it draws what the
-        # desktop draws when started with that address.
+        # The address is the graph now shown, exactly: the desktop started
+        # with that address draws this picture.
         address = self.hash()
         expected, edits, _ = desktop_link_picture(address)
         self.assertEqual(self.edits(), edits)
+        self.assert_same_picture(self.plane_pixels(), expected)
+        # Execute reads the edits' two places; the address follows again.
         self.element("ButtonJikkou").click()
-        self.wait_for(lambda: self.hash() == address, what="Execute")
+        self.wait_for(lambda: self.hash() != address, what="Execute")
+        expected, edits, _ = desktop_link_picture(self.hash())
+        self.assertEqual(self.edits(), edits)
         self.assert_same_picture(self.plane_pixels(), expected)
 
     def test_a_bad_link_is_reported_once_and_the_page_opens_as_it_starts(self):
@@ -1673,7 +1706,7 @@ class GraphLink(Page):
             self.skipTest("%s: its driver cannot grant the page the reading of the clipboard,"
                           " so the text copied is not read back" % self.engine)
         href = self.script("return location.href")
-        self.assertTrue(href.endswith("/#a=2.00&b=0.00&c=-1.00"))
+        self.assertTrue(href.endswith("/#a=2&b=0&c=-1"))
         self.wait_for(lambda: self.async_script(
             "navigator.clipboard.readText().then(arguments[0], e => arguments[0](String(e)))")
             == href, what="the link on the clipboard")
