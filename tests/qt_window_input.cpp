@@ -44,6 +44,9 @@ void PressKey(TForm& /*form*/, const TControl& control, TKey key, bool ctrl) {
 namespace {
 
 Qt::Key QtKeyOf(TKey key) {
+  // Qt's codes for letters and digits are those characters, as the keys'.
+  if ((key >= TKey::A && key <= TKey::Z) || (key >= TKey::Digit0 && key <= TKey::Digit9))
+    return static_cast<Qt::Key>(key);
   switch (key) {
     case TKey::Enter:
       return Qt::Key_Return;
@@ -65,10 +68,9 @@ Qt::Key QtKeyOf(TKey key) {
       return Qt::Key_Home;
     case TKey::End:
       return Qt::Key_End;
-    case TKey::H:
-      return Qt::Key_H;
+    default:
+      return Qt::Key_unknown;
   }
-  return Qt::Key_unknown;
 }
 
 }  // namespace
