@@ -73,12 +73,9 @@ class ImageWidget final : public TPeerWidget<QWidget> {
   void SetAccessKey(char key) {
     delete shortcut_;
     shortcut_ = nullptr;
-    if (key == 0) return;
-    shortcut_ = new QShortcut(KeySequenceOf(AccessKeyPress(key)), this);
-    shortcut_->setContext(Qt::WindowShortcut);
-    shortcut_->setAutoRepeat(false);
-    connect(shortcut_, &QShortcut::activated, this,
-            [this] { PassUp({.Kind = TPeerEventKind::Press}); });
+    if (key != 0)
+      shortcut_ =
+          MakeAccessKeyShortcut(*this, key, [this] { PassUp({.Kind = TPeerEventKind::Press}); });
   }
 
  protected:

@@ -1,40 +1,42 @@
 #include "platform/qt/qt_keys.h"
 
+#include <QShortcut>
+#include <QWidget>
+#include <array>
+#include <utility>
+
 namespace {
 
+// The named keys and Qt's codes for them; Qt's codes for digits and
+// upper-case letters are those characters, as the generic keys' are.
+constexpr std::array<std::pair<TKey, Qt::Key>, 12> kNamedKeys{{
+    {TKey::Enter, Qt::Key_Return},
+    {TKey::Escape, Qt::Key_Escape},
+    {TKey::Menu, Qt::Key_Menu},
+    {TKey::Left, Qt::Key_Left},
+    {TKey::Right, Qt::Key_Right},
+    {TKey::Up, Qt::Key_Up},
+    {TKey::Down, Qt::Key_Down},
+    {TKey::Home, Qt::Key_Home},
+    {TKey::End, Qt::Key_End},
+    {TKey::PageUp, Qt::Key_PageUp},
+    {TKey::PageDown, Qt::Key_PageDown},
+    {TKey::Enter, Qt::Key_Enter},  // the keypad's
+}};
+
+constexpr int kFunctionKeys = 12;
+
+bool IsCharacterKey(int code) {
+  return (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z');
+}
+
 std::optional<TKey> KeyOf(int qtKey) {
-  // Qt's codes for digits and upper-case letters are those characters.
-  if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z))
-    return static_cast<TKey>(qtKey);
-  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12)
+  if (IsCharacterKey(qtKey)) return static_cast<TKey>(qtKey);
+  if (qtKey >= Qt::Key_F1 && qtKey < Qt::Key_F1 + kFunctionKeys)
     return static_cast<TKey>(static_cast<int>(TKey::F1) + (qtKey - Qt::Key_F1));
-  switch (qtKey) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return TKey::Enter;
-    case Qt::Key_Escape:
-      return TKey::Escape;
-    case Qt::Key_Menu:
-      return TKey::Menu;
-    case Qt::Key_Left:
-      return TKey::Left;
-    case Qt::Key_Right:
-      return TKey::Right;
-    case Qt::Key_Up:
-      return TKey::Up;
-    case Qt::Key_Down:
-      return TKey::Down;
-    case Qt::Key_Home:
-      return TKey::Home;
-    case Qt::Key_End:
-      return TKey::End;
-    case Qt::Key_PageUp:
-      return TKey::PageUp;
-    case Qt::Key_PageDown:
-      return TKey::PageDown;
-    default:
-      return std::nullopt;
-  }
+  for (const auto& [key, code] : kNamedKeys)
+    if (code == qtKey) return key;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -49,14 +51,31 @@ std::optional<TKeyPress> KeyPressOf(const QKeyEvent& event) {
                    .Alt = (held & (Qt::AltModifier | Qt::MetaModifier)) != 0};
 }
 
+Qt::Key QtKeyOf(TKey key) {
+  const int code = static_cast<int>(key);
+  if (IsCharacterKey(code)) return static_cast<Qt::Key>(code);
+  const int function = code - static_cast<int>(TKey::F1);
+  if (function >= 0 && function < kFunctionKeys) return static_cast<Qt::Key>(Qt::Key_F1 + function);
+  for (const auto& [named, qtKey] : kNamedKeys)
+    if (named == key) return qtKey;
+  return Qt::Key_unknown;
+}
+
 QKeySequence KeySequenceOf(const TKeyPress& key) {
   Qt::KeyboardModifiers modifiers;
   if (key.Shift) modifiers |= Qt::ShiftModifier;
   if (key.Ctrl) modifiers |= Qt::ControlModifier;
   if (key.Alt) modifiers |= Qt::AltModifier;
-  const int code = static_cast<int>(key.Key);
-  Qt::Key qtKey = static_cast<Qt::Key>(code);
-  if (key.Key >= TKey::F1 && key.Key <= TKey::F12)
-    qtKey = static_cast<Qt::Key>(Qt::Key_F1 + (code - static_cast<int>(TKey::F1)));
-  return QKeySequence(QKeyCombination(modifiers, qtKey));
+  return QKeySequence(QKeyCombination(modifiers, QtKeyOf(key.Key)));
+}
+
+QShortcut* MakeAccessKeyShortcut(QWidget& owner, char key, std::function<void()> pressed) {
+  auto* shortcut = new QShortcut(KeySequenceOf(AccessKeyPress(key)), &owner);
+  // A shortcut of the window: Qt passes it over while the owner is disabled
+  // or hidden, or another window (an error report) is active.
+  shortcut->setContext(Qt::WindowShortcut);
+  // Holding the keys down presses once, not again and again.
+  shortcut->setAutoRepeat(false);
+  QObject::connect(shortcut, &QShortcut::activated, &owner, std::move(pressed));
+  return shortcut;
 }

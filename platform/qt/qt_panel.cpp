@@ -118,14 +118,7 @@ void TPanelWidget::SetAccessKey(char key) {
   accessKey_ = key;
   delete shortcut_;
   shortcut_ = nullptr;
-  if (key == 0) return;
-  // A shortcut of the window: Qt passes it over while the panel is disabled
-  // or hidden, or another window (an error report) is active.
-  shortcut_ = new QShortcut(AltWith(key), this);
-  shortcut_->setContext(Qt::WindowShortcut);
-  // Holding the keys down toggles once, not back and forth.
-  shortcut_->setAutoRepeat(false);
-  connect(shortcut_, &QShortcut::activated, this, &TPanelWidget::Press);
+  if (key != 0) shortcut_ = MakeAccessKeyShortcut(*this, key, [this] { Press(); });
 }
 
 void TPanelWidget::Press() { PassUp({.Kind = TPeerEventKind::Press}); }
