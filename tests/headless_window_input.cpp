@@ -56,14 +56,14 @@ void PressAltKey(TForm& /*form*/, char key) { TApplication::Instance().AccessKey
 void CommitText(TForm& /*form*/, const TControl& edit, const std::string& text) {
   TControl& control = const_cast<TControl&>(edit);
   control.SetFocus();
-  HeadlessPeer(control).SetText(HeadlessPeer(control).Text() + text);
+  HeadlessPeer(control).Text_ += text;
   control.HandlePeerEvent({.Kind = TPeerEventKind::TextChanged});
 }
 
 void PasteText(TForm& /*form*/, const TControl& edit, const std::string& text) {
   TControl& control = const_cast<TControl&>(edit);
   control.SetFocus();
-  HeadlessPeer(control).SetText(text);
+  HeadlessPeer(control).Text_ = text;
   control.HandlePeerEvent({.Kind = TPeerEventKind::TextChanged});
 }
 

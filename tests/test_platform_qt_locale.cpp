@@ -49,7 +49,7 @@ class QtLocale : public ::testing::Test {
 TEST_F(QtLocale, QtsWidgetsTakeJapaneseButTheSeparatorStaysTheUsers) {
   EXPECT_EQ(QLocale().language(), QLocale::Japanese);
   EXPECT_EQ(QLocale().toString(QDate(2026, 12, 18), QLocale::ShortFormat), "2026/12/18");
-  EXPECT_EQ(WidgetSet().DecimalSeparator(), QLocale::system().decimalPoint().toStdString());
+  EXPECT_EQ(WidgetSet().Shell().DecimalSeparator(), QLocale::system().decimalPoint().toStdString());
 }
 
 TEST_F(QtLocale, TheSaveDialogWritesJapaneseWordsSizesAndDates) {
@@ -108,12 +108,13 @@ TEST_F(QtLocale, TheSaveDialogWritesJapaneseWordsSizesAndDates) {
     dialog->reject();
   });
   reader.start(0);
-  WidgetSet().ExecuteSaveDialog(
+  WidgetSet().Dialogs().ExecuteSaveDialog(
       form,
       {.Title = "画像を保存",
        .FileName = "graph.png",
-       .Filter = "PNG 画像 (*.png)",
-       .Extension = "png"},
+       .FileKind = "PNG 画像",
+       .Extension = "png",
+       .Refusal = {}},
       [](const std::filesystem::path&) { FAIL() << "nothing is chosen"; });
 
   ASSERT_TRUE(shown);

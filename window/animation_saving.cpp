@@ -7,14 +7,11 @@
 #include "platform/components/save_dialog.h"
 #include "platform/components/sliced_work.h"
 #include "window/animation_recording.h"
+#include "window/platform_texts.h"
 #include "window/safe_str_to_float.h"
 
 void TAnimationSaving::Save() {
-  ExecuteSaveDialog(form_,
-                    {.Title = "アニメーションを保存",
-                     .FileName = "zahyou.gif",
-                     .Filter = "GIF アニメーション (*.gif)",
-                     .Extension = "gif"},
+  ExecuteSaveDialog(form_, platform_texts::AnimationSave(),
                     [this](const std::filesystem::path& target) { Record(target); });
 }
 

@@ -32,6 +32,8 @@ TAudioTrace::TAudioTrace(TZahyoukei2& plane, TMenuItem& menuItem, std::vector<TC
 
 // The keys' meanings, all in one place.
 TAudioTrace::TAction TAudioTrace::ActionOf(const TKeyPress& key) {
+  // Alt with a key is an access key's, Escape aside.
+  if (key.Alt && key.Key != TKey::Escape) return TAction::None;
   switch (key.Key) {
     case TKey::Escape:
       return TAction::End;

@@ -11,8 +11,10 @@
 #include "window/link_sharing.h"
 #include "window/plane_words.h"
 #include "window/plane_zoom.h"
+#include "window/platform_texts.h"
 
 TFormZahyou::TFormZahyou() {
+  SetClosedNotice(platform_texts::kClosedNotice);
   BuildForm(*this, FormZahyouLayout());
   DoCreate();
 }

@@ -8,6 +8,7 @@
 #include "window/form_zahyou.h"
 #include "window/link_sharing.h"
 #include "window/plane_zoom.h"
+#include "window/platform_texts.h"
 
 void TFormZahyou::FormZoom(TComponent* /*Sender*/) {
   zoom_->Apply(Zoom());
@@ -23,11 +24,11 @@ void TFormZahyou::MenuFullScreenClick(TComponent* /*Sender*/) { SetFullScreen(!F
 // The picture as it is shown, for worksheets and slides; the window itself
 // is not touched.
 void TFormZahyou::MenuCopyPictureClick(TComponent* /*Sender*/) {
-  CopyPictureToClipboard(Plane->Picture());
+  CopyPictureToClipboard(Plane->Picture(), platform_texts::kPictureCopyRefused);
 }
 
 void TFormZahyou::MenuSavePictureClick(TComponent* /*Sender*/) {
-  SavePictureAs(*this, Plane->Picture(), "zahyou.png");
+  SavePictureAs(*this, Plane->Picture(), platform_texts::PictureSave());
 }
 
 void TFormZahyou::MenuSaveAnimationClick(TComponent* /*Sender*/) { saving_->Save(); }

@@ -13,6 +13,7 @@
 #include "window/coefficient_link_text.h"
 #include "window/graph_opener.h"
 #include "window/half_width_number.h"
+#include "window/platform_texts.h"
 #include "window/two_decimals.h"
 
 namespace {
@@ -52,8 +53,8 @@ void TLinkSharing::Open() {
   const std::string separator = locale_numbers::DecimalSeparator();
   for (int i = 1; i <= 3; ++i)
     if (link.Texts[i - 1])
-      opener_.SetCoefficientText(
-          i, ReplaceAll(HalfWidthNumber(*link.Texts[i - 1]), ".", separator));
+      opener_.SetCoefficientText(i,
+                                 ReplaceAll(HalfWidthNumber(*link.Texts[i - 1]), ".", separator));
   for (int t = 1; t <= 3; ++t)
     if (plane_.Hidden[t] != link.Hidden[t - 1]) opener_.ToggleCurve(t);
   // An error here (a number beyond the range of a double) is reported once,
@@ -100,10 +101,12 @@ std::string TLinkSharing::LinkText() const {
   return fragment_.empty() ? site : site + "#" + fragment_;
 }
 
-void TLinkSharing::Copy() { CopyTextToClipboard(LinkText()); }
+void TLinkSharing::Copy() { CopyTextToClipboard(LinkText(), platform_texts::kLinkCopyRefused); }
 
 void TLinkSharing::ShowQrCode() {
   const std::string link = LinkText();
   const auto picture = QrCodePicture(link, ShorterScreenSide(form_));
-  ShowPictureDialog(form_, "QRコード", *picture, link);
+  TPictureDialogTexts texts = platform_texts::kQrCodeDialog;
+  texts.Text = link;
+  ShowPictureDialog(form_, *picture, texts);
 }

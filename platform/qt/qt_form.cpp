@@ -1,7 +1,6 @@
 // The form's window: the client area at the window's zoom, the zoom's keys,
 // and the presenter's view.
-#include "platform/qt/qt_form.h"
-
+#include <QGuiApplication>
 #include <QMoveEvent>
 #include <QResizeEvent>
 #include <QScreen>
@@ -12,7 +11,10 @@
 #include <cmath>
 #include <functional>
 
+#include "platform/components/form.h"
 #include "platform/core/zoom.h"
+#include "platform/qt/qt_peer.h"
+#include "platform/qt/qt_peer_factory.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_zoom.h"
 
@@ -157,7 +159,7 @@ class FormWidget final : public TPeerWidget<QWidget> {
   // the room its screen leaves for windows, reckoned in device pixels.
   double FittingFactor() const {
     const QScreen* on = screen();
-    if (on == nullptr) return qt_zoom::kMax;
+    if (on == nullptr) return zoom::kMax;
     const double ratio = on->devicePixelRatio();
     const auto device = [ratio](int logical) {
       return static_cast<int>(std::lround(logical * ratio));
@@ -171,7 +173,7 @@ class FormWidget final : public TPeerWidget<QWidget> {
          .FrameHeight = device(frame.height()),
          .Ratio = ratio},
         client_->Design().width(), client_->Design().height(),
-        {.Step = qt_zoom::kStep, .Smallest = qt_zoom::kMinStep, .Largest = qt_zoom::kMax});
+        {.Step = qt_zoom::kStep, .Smallest = qt_zoom::kMinStep, .Largest = zoom::kMax});
   }
 
   // At the zoom that fits, in the middle of the screen's room.
@@ -228,9 +230,9 @@ class FormWidget final : public TPeerWidget<QWidget> {
   bool awaitingFrame_ = false;  // placed, before a window manager framed it
 };
 
-class FormPeer final : public TQtControlPeer {
+class FormPeer final : public TQtPeer<TFormPeer> {
  public:
-  explicit FormPeer(TControl& control) : TQtControlPeer(std::make_unique<FormWidget>(control)) {}
+  explicit FormPeer(TForm& form) : TQtPeer(std::make_unique<FormWidget>(form)) {}
 
   QWidget& ChildParent() const override { return Window().Client(); }
 
@@ -240,13 +242,13 @@ class FormPeer final : public TQtControlPeer {
   }
   void Rescale() override {}  // the window's size follows its zoom itself
   void SetColor(std::optional<TColor> color) override {
-    TQtControlPeer::SetColor(color);
+    TQtPeer::SetColor(color);
     // The presenter's view shows the form's colour around it.
     Window().Client().setPalette(Window().palette());
   }
-  void SetText(const std::string& text) override {
-    Widget().setWindowTitle(ToQString(text));
-    Window().Client().setAccessibleName(ToQString(text));
+  void SetTitle(const std::string& title) override {
+    Widget().setWindowTitle(ToQString(title));
+    Window().Client().setAccessibleName(ToQString(title));
   }
   void Show() override {
     if (!placed_) {
@@ -255,7 +257,20 @@ class FormPeer final : public TQtControlPeer {
     }
     Widget().show();
   }
+  // A closed window goes away: nothing shows in its place.
+  void Close(const std::string& /*notice*/) override { Widget().close(); }
   void SetFullScreen(bool on) override { Window().SetFullScreen(on); }
+  void SetTabOrder(const std::vector<TControlPeer*>& chain) override {
+    // A control of a kind that takes no focus by itself (the plane) takes
+    // it by Tab once it is in the chain; a click leaves the focus where it
+    // is.
+    for (TControlPeer* peer : chain) {
+      QWidget& widget = QtWidgetOfPeer(*peer);
+      if (widget.focusPolicy() == Qt::NoFocus) widget.setFocusPolicy(Qt::TabFocus);
+    }
+    for (std::size_t i = 1; i < chain.size(); ++i)
+      QWidget::setTabOrder(&QtWidgetOfPeer(*chain[i - 1]), &QtWidgetOfPeer(*chain[i]));
+  }
 
  private:
   FormWidget& Window() const { return static_cast<FormWidget&>(Widget()); }
@@ -265,6 +280,6 @@ class FormPeer final : public TQtControlPeer {
 
 }  // namespace
 
-std::unique_ptr<TQtControlPeer> MakeFormPeer(TControl& control) {
-  return std::make_unique<FormPeer>(control);
+std::unique_ptr<TFormPeer> TQtPeerFactory::CreateForm(TForm& form) {
+  return std::make_unique<FormPeer>(form);
 }

@@ -1,16 +1,14 @@
-// The application's side of the widget set: the QApplication, Qt's texts in
-// Japanese, the event loop and the error report.
+// The application's side of the widget set: the QApplication, Qt's texts
+// in Japanese, the event loop and posted work.
+#include "platform/qt/qt_event_loop.h"
+
 #include <QApplication>
 #include <QFont>
-#include <QGuiApplication>
 #include <QLibraryInfo>
-#include <QLocale>
-#include <QMessageBox>
+#include <QTimer>
 #include <QTranslator>
 
-#include "platform/components/form.h"
 #include "platform/core/font.h"
-#include "platform/qt/qt_sound.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_widget_set.h"
 
@@ -64,62 +62,30 @@ void UseJapaneseFace() {
 
 }  // namespace
 
-TQtWidgetSet::TQtWidgetSet() = default;
+TQtEventLoop::TQtEventLoop(TQtWidgetSet& set) : set_(set) {}
 
-TQtWidgetSet::~TQtWidgetSet() = default;
+TQtEventLoop::~TQtEventLoop() = default;
 
-void TQtWidgetSet::StartApplication(int& argc, char** argv) {
+void TQtEventLoop::Start(int& argc, char** argv) {
   if (QCoreApplication::instance() == nullptr) {
     ownQt_ = std::make_unique<QApplication>(argc, argv);
     // What Qt leaves of the arguments: the program's one, a link.
-    if (argc >= 2) startLink_ = argv[1];
+    if (argc >= 2) set_.QtShell().SetStartLink(argv[1]);
   }
   QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
   qtTexts_ = TranslateQtsTexts();
   UseJapaneseFace();
 }
 
-void TQtWidgetSet::EndApplication() {
-  sound_.reset();
+void TQtEventLoop::End() {
+  set_.ReleaseSound();
   if (qtTexts_) QCoreApplication::removeTranslator(qtTexts_.get());
   qtTexts_.reset();
   ownQt_.reset();
 }
 
-// Qt would add a display name to every window's title; the titles stay
-// exactly what the forms say, and the error report is given its title.
-void TQtWidgetSet::SetTitle(const std::string& /*title*/) {}
+int TQtEventLoop::Run(TForm& /*mainForm*/) { return QApplication::exec(); }
 
-void TQtWidgetSet::SetAppId(const std::string& id) {
-  QGuiApplication::setDesktopFileName(ToQString(id));
-}
-
-int TQtWidgetSet::Run(TForm& /*mainForm*/) { return QApplication::exec(); }
-
-// The images' paint events show what the handler drew.
-void TQtWidgetSet::HandlerReturned() {}
-
-void TQtWidgetSet::ShowError(TForm* owner, const std::string& title, const std::string& message,
-                             std::function<void()> closed) {
-  QMessageBox box(QMessageBox::Critical, ToQString(title), ToQString(message), QMessageBox::Ok,
-                  owner ? &QtWidgetOf(*owner) : nullptr);
-  box.exec();
-  closed();
-}
-
-// Qt reads the locale from the environment (LC_ALL, LC_NUMERIC, LANG).
-std::string TQtWidgetSet::DecimalSeparator() { return ToText(QLocale::system().decimalPoint()); }
-
-TWidgetSet& WidgetSet() {
-  static TQtWidgetSet set;
-  return set;
-}
-
-bool TQtWidgetSet::PlaySound(const TSoundBuffer& sound) {
-  if (!sound_) sound_ = std::make_unique<TQtSound>();
-  return sound_->Play(sound);
-}
-
-void TQtWidgetSet::StopSound() {
-  if (sound_) sound_->Stop();
+void TQtEventLoop::Post(std::function<void()> work) {
+  QTimer::singleShot(0, QCoreApplication::instance(), std::move(work));
 }
