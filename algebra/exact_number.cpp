@@ -1,5 +1,6 @@
 #include "algebra/exact_number.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -156,13 +157,68 @@ TSurdParts PartsOf(const TSurd& x) {
           .D = d};
 }
 
+namespace {
+
+constexpr std::uint64_t kFivePower = 7450580596923828125ULL;  // 5^27
+
+bool DividesBy(const Integer& x, std::uint64_t divisor) {
+  return boost::multiprecision::integer_modulus(x, divisor) == 0;
+}
+
+// x without its factors 2 and 5.
+Integer WithoutTwosAndFives(Integer x) {
+  x >>= boost::multiprecision::lsb(x);
+  while (DividesBy(x, kFivePower)) x /= kFivePower;
+  while (DividesBy(x, 5)) x /= 5;
+  return x;
+}
+
+}  // namespace
+
+std::optional<Rational> WritableFraction(Integer n, Integer d) {
+  static const Integer most = kMaxWritten;
+  return ReducedWithin(std::move(n), std::move(d), most, most);
+}
+
+std::optional<Rational> ReducedWithin(Integer n, Integer d, const Integer& maxNumerator,
+                                      const Integer& maxDenominator) {
+  if (n == 0) return Rational(0);
+  if (d < 0) {
+    n = -n;
+    d = -d;
+  }
+  const bool negative = n < 0;
+  if (negative) n = -n;
+  const unsigned twos = std::min(boost::multiprecision::lsb(n), boost::multiprecision::lsb(d));
+  n >>= twos;
+  d >>= twos;
+  while (DividesBy(n, kFivePower) && DividesBy(d, kFivePower)) {
+    n /= kFivePower;
+    d /= kFivePower;
+  }
+  while (DividesBy(n, 5) && DividesBy(d, 5)) {
+    n /= 5;
+    d /= 5;
+  }
+  // What n and d still share divides d's part prime to 10.
+  const Integer rest = WithoutTwosAndFives(d);
+  const Integer common = boost::multiprecision::gcd(Integer(n % rest), rest);
+  n /= common;
+  d /= common;
+  if (n > maxNumerator || d > maxDenominator) return std::nullopt;
+  return Rational(negative ? Integer(-n) : n, d);
+}
+
 bool Writable(const Rational& x) {
   return Abs(boost::multiprecision::numerator(x)) <= kMaxWritten &&
          boost::multiprecision::denominator(x) <= kMaxWritten;
 }
 
 bool Writable(const TSurd& x) {
-  if (x.N > kMaxRadicand) return false;
+  // d is a multiple of R's and S's denominators, and P and S·d multiples of
+  // their numerators: either beyond the bounds puts the whole beyond them.
+  if (!Writable(x.R) || !Writable(x.S) || x.N > kMaxRadicand) return false;
+  if (x.S == 0) return true;
   const TSurdParts parts = PartsOf(x);
   return Abs(parts.P) <= kMaxWritten && Abs(parts.S) <= kMaxWritten && parts.D <= kMaxWritten;
 }

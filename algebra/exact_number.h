@@ -41,6 +41,15 @@ std::optional<TSurd> SquareRoot(const Rational& x);
 int Sign(const Rational& x);
 int Sign(const TSurd& x);
 
+// n/d (d != 0) in lowest terms where that is within the bounds, else
+// nullopt. Cheap for the fractions of decimals, whose big factors are
+// powers of 2 and 5: those are cancelled on their own, and what is left of
+// d is small, so no greatest common divisor of two big integers is sought.
+std::optional<Rational> WritableFraction(Integer n, Integer d);
+// The same within other bounds of numerator and denominator.
+std::optional<Rational> ReducedWithin(Integer n, Integer d, const Integer& maxNumerator,
+                                      const Integer& maxDenominator);
+
 // Nearest long double, without loss to cancellation in R + S·√N.
 long double Value(const Rational& x);
 long double Value(const TSurd& x);
