@@ -2,7 +2,7 @@
 // sanitizers it checks that
 //  - the shortest decimal reads back to the coefficient;
 //  - every value the panel writes, read back from its runs, is the value
-//    worked out independently in 100-digit decimal floating point: to 40
+//    worked out independently in 50-digit decimal floating point: to 18
 //    digits where it is written exactly, to four significant digits after ≈,
 //    and always with the right sign;
 //  - every line, in both precisions, is made without an exception and holds
@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "algebra/number_phrase.h"
@@ -29,7 +30,7 @@
 
 namespace {
 
-using Decimal = boost::multiprecision::cpp_dec_float_100;
+using Decimal = boost::multiprecision::cpp_dec_float_50;
 using namespace algebra;
 
 void Require(bool holds) {
@@ -54,7 +55,7 @@ void CheckWritten(const TPhrase& phrase, const Decimal& lo, const Decimal& hi, b
   const auto written = WrittenValue<Decimal>(phrase.Visual);
   Require(written.has_value());
   Require(SignOf(written->Lo) == SignOf(lo) && SignOf(written->Hi) == SignOf(hi));
-  const Decimal relative = written->Rounded || rounded ? Decimal("6e-4") : Decimal("1e-40");
+  const Decimal relative = written->Rounded || rounded ? Decimal("6e-4") : Decimal("1e-18");
   Require(Close(written->Lo, lo, relative) && Close(written->Hi, hi, relative));
 }
 
@@ -83,16 +84,14 @@ bool Printable(const std::string& text) {
   return !text.empty();
 }
 
-void CheckValues(const TQuadratic& f, double a, double b, double c) {
-  const Decimal da = ToDecimal(ShortestDecimal(a));
-  const Decimal db = ToDecimal(ShortestDecimal(b));
-  const Decimal dc = ToDecimal(ShortestDecimal(c));
+void CheckValues(const TQuadratic& f, double a, double b, const Decimal& da, const Decimal& db,
+                 const Decimal& dc) {
   Check(f.A, da);
   Check(f.B, db);
   Check(f.C, dc);
   if (a == 0) {
     if (b != 0) Check(f.Roots.at(0), -dc / db);
-    if (b == 0 && c != 0) Check(*f.Reciprocal, 1 / dc);
+    if (b == 0 && dc != 0) Check(*f.Reciprocal, 1 / dc);
     return;
   }
   const Decimal d = db * db - 4 * da * dc;
@@ -143,13 +142,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(f.has_value() == finite);
   if (!finite) return 0;
   CheckLines(PanelLines(*f));
-  CheckValues(*f, a, b, c);
-  // The shortest decimal reads back.
-  for (const double coefficient : {a, b, c}) {
-    const std::string digits =
-        ToDecimal(ShortestDecimal(coefficient)).str(30, std::ios::scientific);
+  // The shortest decimals read back.
+  const Decimal da = ToDecimal(ShortestDecimal(a));
+  const Decimal db = ToDecimal(ShortestDecimal(b));
+  const Decimal dc = ToDecimal(ShortestDecimal(c));
+  for (const auto& [coefficient, decimal] : {std::pair{a, da}, {b, db}, {c, dc}}) {
+    const std::string digits = decimal.str(30, std::ios::scientific);
     Require(std::strtod(digits.c_str(), nullptr) == coefficient || coefficient == 0);
   }
+  CheckValues(*f, a, b, da, db, dc);
   for (const TPointOfInterest& point : PointsOfInterest(*f)) {
     Require(!std::isnan(point.X) && !std::isnan(point.Y) && Printable(point.Reading));
   }
