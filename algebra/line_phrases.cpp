@@ -60,6 +60,9 @@ TPhrase Roots(const TQuadratic& f) {
   return phrase;
 }
 
-TValue Zero() { return TValue{TSurd{}, 0, 0}; }
+TValue Zero() {
+  static const TValue zero{Surd(Rational(0)), 0, 0};
+  return zero;
+}
 
 }  // namespace algebra
