@@ -1,6 +1,7 @@
 // The lines of g = 1/f and h = ±√f, and the panel's lines in order.
 #include <exception>
 
+#include "algebra/decimal_separator.h"
 #include "algebra/line_phrases.h"
 #include "algebra/panel_lines.h"
 
@@ -122,10 +123,24 @@ std::vector<TPanelLine> PanelLines(const TQuadratic& f) {
   return lines;
 }
 
-std::vector<TPanelLine> PanelLines(double a, double b, double c, TPrecision precision) {
+TPanelLine WithDecimalSeparator(const TPanelLine& line, std::string_view separator) {
+  TPanelLine result = line;
+  result.Visual = WithDecimalSeparator(line.Visual, separator);
+  result.Text = PlainText(result.Visual);
+  result.Reading = WithDecimalSeparator(line.Reading, separator);
+  return result;
+}
+
+std::vector<TPanelLine> PanelLines(double a, double b, double c, TPrecision precision,
+                                   std::string_view decimalSeparator) {
   try {
     const std::optional<TQuadratic> f = Quadratic(a, b, c, precision);
-    return f ? PanelLines(*f) : std::vector<TPanelLine>{};
+    if (!f) return {};
+    std::vector<TPanelLine> lines = PanelLines(*f);
+    if (decimalSeparator != ".") {
+      for (TPanelLine& line : lines) line = WithDecimalSeparator(line, decimalSeparator);
+    }
+    return lines;
   } catch (const std::exception&) {
     // Out of memory: no lines rather than an error report.
     return {};

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "algebra/math_text.h"
@@ -44,9 +45,14 @@ std::optional<TPanelLine> RootLine(const TQuadratic& f);
 // Every line that applies, in the order above.
 std::vector<TPanelLine> PanelLines(const TQuadratic& f);
 
-// The lines for coefficients as drawn; none where one is not finite. Never
-// throws.
-std::vector<TPanelLine> PanelLines(double a, double b, double c, TPrecision precision);
+// The lines for coefficients as drawn, numbers with the given decimal
+// separator (the user's, as in the edits); none where a coefficient is not
+// finite. Never throws.
+std::vector<TPanelLine> PanelLines(double a, double b, double c, TPrecision precision,
+                                   std::string_view decimalSeparator = ".");
+
+// A line with another decimal separator than the point.
+TPanelLine WithDecimalSeparator(const TPanelLine& line, std::string_view separator);
 
 // Builds a line from its phrase.
 TPanelLine MakeLine(TLineKind kind, TCurve curve, const TPhrase& phrase);

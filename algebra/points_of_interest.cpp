@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "algebra/decimal_separator.h"
 #include "algebra/line_phrases.h"
 
 namespace algebra {
@@ -32,7 +33,8 @@ void AddOnce(std::vector<TPointOfInterest>& points, TPointOfInterest point) {
 
 }  // namespace
 
-std::vector<TPointOfInterest> PointsOfInterest(const TQuadratic& f) {
+std::vector<TPointOfInterest> PointsOfInterest(const TQuadratic& f,
+                                               std::string_view decimalSeparator) {
   const TPrecision precision = f.Precision;
   std::vector<TPointOfInterest> points;
   if (f.Shape == TShape::Parabola) {
@@ -58,6 +60,13 @@ std::vector<TPointOfInterest> PointsOfInterest(const TQuadratic& f) {
                      if (l.Curve != r.Curve) return l.Curve < r.Curve;
                      return l.X < r.X;
                    });
+  if (decimalSeparator != ".") {
+    for (TPointOfInterest& point : points) {
+      point.Visual = WithDecimalSeparator(point.Visual, decimalSeparator);
+      point.Text = PlainText(point.Visual);
+      point.Reading = WithDecimalSeparator(point.Reading, decimalSeparator);
+    }
+  }
   return points;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "algebra/math_text.h"
@@ -27,6 +28,7 @@ struct TPointOfInterest {
 
 // Curve by curve (f, g, h), each from left to right; a point of f that
 // another of its points already names (the vertex on the x-axis) only once.
-std::vector<TPointOfInterest> PointsOfInterest(const TQuadratic& f);
+std::vector<TPointOfInterest> PointsOfInterest(const TQuadratic& f,
+                                               std::string_view decimalSeparator = ".");
 
 }  // namespace algebra

@@ -224,6 +224,20 @@ TEST(PanelLines, TwoPlacesThatRoundToZeroHaveNoSign) {
   EXPECT_EQ(lines[2].Text, "頂点 (0.00, 0.00)　軸 x = 0.00");
 }
 
+// Where the user's decimal separator is a comma, the numbers of a point or a
+// list stand apart with "; ", as in the words of the graph.
+TEST(PanelLines, TheUsersDecimalSeparator) {
+  const std::vector<TPanelLine> lines = PanelLines(2, 3, -1, TPrecision::Decimal, ",");
+  EXPECT_EQ(lines[2].Text, "頂点 (−0,75; −2,13)　軸 x = −0,75");
+  EXPECT_EQ(lines[2].Reading, "頂点は、ｘ＝マイナス0,75、ｙ＝マイナス2,13。軸は、ｘ＝マイナス0,75");
+  EXPECT_EQ(lines[4].Text, "x軸との交点 x = −1,78; 0,28");
+  const std::vector<TPanelLine> exact =
+      PanelLines(0.12345678901234568, 1, 1, TPrecision::Exact, ",");
+  EXPECT_EQ(exact[2].Text, "頂点 (≈−4,050; ≈−1,025)　軸 x ≈ −4,050");
+  EXPECT_EQ(PanelLines(2, 3, -1, TPrecision::Exact, ",")[2].Text,
+            "頂点 (−3/4; −17/8)　軸 x = −3/4");
+}
+
 // Each line belongs to its curve, for the mark of a hidden one.
 TEST(PanelLines, KindsAndCurvesInOrder) {
   using algebra::TCurve;
