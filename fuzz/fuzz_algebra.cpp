@@ -138,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<TPanelLine> decimal = PanelLines(a, b, c, TPrecision::Decimal);
   Require(decimal.empty() == !finite);
   CheckLines(decimal);
-  CheckLines(PanelLines(a, b, c, TPrecision::Decimal, ","));
+  for (const TPanelLine& line : decimal) CheckLines({WithDecimalSeparator(line, ",")});
   const std::optional<TQuadratic> f = Quadratic(a, b, c, TPrecision::Exact);
   Require(f.has_value() == finite);
   if (!finite) return 0;
