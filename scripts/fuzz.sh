@@ -20,7 +20,7 @@ cmake --build "$build" -j"$(nproc)" ${1:+--target "$@"}
 targets=("$@")
 if ((${#targets[@]} == 0)); then
   targets=(fuzz_number_text fuzz_line_raster fuzz_plane_redraw fuzz_zoom fuzz_link_fragment
-           fuzz_trace_sound)
+           fuzz_trace_sound fuzz_algebra)
 fi
 
 mkdir -p "$build/artifacts" "$build/logs"

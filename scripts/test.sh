@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test:
 #  1. the Release build and all its tests;
-#  2. the web edition: its site (scripts/web.sh), the core's tests under node,
-#     and the page against the desktop window's pictures in each browser
-#     engine: Chromium, WebKit and Firefox;
+#  2. the web edition: its site (scripts/web.sh), the core's and the
+#     algebra's tests under node, and the page against the desktop window's
+#     pictures in each browser engine: Chromium, WebKit and Firefox;
 #  3. the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer
 #     (build-asan), where any report fails the test;
 #  4. a short run of each fuzz target (scripts/fuzz.sh, FUZZ_SECONDS each).
@@ -22,7 +22,7 @@ echo "== Web edition: site, core tests under node, browser tests"
 # Debian's emscripten finds its node modules only through NODE_PATH.
 NODE_PATH=/usr/share/nodejs emcmake cmake -S "$root" -B "$root/build-web-tests" \
   -DCMAKE_BUILD_TYPE=Release >/dev/null
-NODE_PATH=/usr/share/nodejs cmake --build "$root/build-web-tests" --target test_platform_core -j"$jobs"
+NODE_PATH=/usr/share/nodejs cmake --build "$root/build-web-tests" --target test_platform_core test_algebra -j"$jobs"
 (cd "$root/build-web-tests" && ctest --output-on-failure -j"$jobs")
 # The same browser tests in each engine; every engine runs even when one
 # fails. Debian's python3, which has selenium; another may come first on PATH.

@@ -1,0 +1,68 @@
+#include "algebra/line_phrases.h"
+
+namespace algebra {
+
+TPhrase Relation(TPrecision precision, std::initializer_list<const TValue*> values) {
+  for (const TValue* value : values) {
+    if (Rounded(*value, precision)) return TPhrase().Add(" ≈ ", "＝");
+  }
+  return TPhrase().Add(" = ", "＝");
+}
+
+void AddTerm(TPhrase& sum, const TValue& coefficient, TPrecision precision, const TPhrase& factor,
+             bool first) {
+  TPhrase magnitude = Magnitude(coefficient, precision, TMark::Bare);
+  const bool negative = coefficient.Sign < 0 && magnitude.Reading != "0.00";
+  if (negative) {
+    sum.Add(first ? kMinus : " " + kMinus + " ", "マイナス");
+  } else if (!first) {
+    sum.Add(" + ", "プラス");
+  }
+  const bool unit =
+      precision == TPrecision::Exact && coefficient.Exact && abs(coefficient.Exact->R) == 1;
+  if (factor.Visual.empty() || !unit) {
+    // A rounded coefficient in powers of ten is set off from its factor.
+    const std::string plain = PlainText(magnitude.Visual);
+    if (!factor.Visual.empty() && plain.find("×") != std::string::npos) {
+      magnitude.Visual = {TextRun("(" + plain + ")")};
+    }
+    sum.Add(magnitude);
+  }
+  sum.Add(factor);
+}
+
+TPhrase Point(const TValue& x, const TValue& y, TPrecision precision) {
+  return TPhrase()
+      .Add("(", "")
+      .Add(Number(x, precision, TMark::Own))
+      .Add(", ", "")
+      .Add(Number(y, precision, TMark::Own))
+      .Add(")", "");
+}
+
+std::string PointReading(const TValue& x, const TValue& y, TPrecision precision) {
+  return "ｘ＝" + Number(x, precision, TMark::Own).Reading + "、ｙ＝" +
+         Number(y, precision, TMark::Own).Reading;
+}
+
+TPhrase Roots(const TQuadratic& f) {
+  const TPrecision precision = f.Precision;
+  TPhrase phrase;
+  phrase.Add("x", "ｘ");
+  if (f.PlusMinus && precision == TPrecision::Exact) {
+    return phrase.Add(" = ", "＝").Add(PlusMinus(*f.PlusMinus));
+  }
+  const TValue& lo = f.Roots.front();
+  const TValue& hi = f.Roots.back();
+  phrase.Add(Relation(precision, {&lo, &hi}));
+  phrase.Add(Number(lo, precision, TMark::Bare));
+  if (f.Roots.size() == 2) phrase.Add(", ", "と").Add(Number(hi, precision, TMark::Bare));
+  return phrase;
+}
+
+TValue Zero() {
+  static const TValue zero{Surd(Rational(0)), 0, 0};
+  return zero;
+}
+
+}  // namespace algebra

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// A line of mathematics in two forms: what is drawn, as runs of text,
+// stacked fractions and square roots under their bar, and what a screen
+// reader says.
+namespace algebra {
+
+enum class TRunKind { Text, Fraction, Root };
+
+struct TMathRun {
+  TRunKind Kind = TRunKind::Text;
+  std::string Text;             // Text: UTF-8
+  std::vector<TMathRun> Upper;  // Fraction: the numerator; Root: the radicand
+  std::vector<TMathRun> Lower;  // Fraction: the denominator
+};
+
+using TMath = std::vector<TMathRun>;
+
+TMathRun TextRun(std::string text);
+TMathRun FractionRun(TMath numerator, TMath denominator);
+TMathRun RootRun(TMath radicand);
+
+// On one line: −3/4, (−3 ± √17)/4, √17; a fraction that a factor follows is
+// put in parentheses, (1/2)(x − 3)², as is a numerator or denominator with
+// more than one term.
+std::string PlainText(const TMath& math);
+
+// Both forms, built side by side.
+struct TPhrase {
+  TMath Visual;
+  std::string Reading;
+
+  TPhrase& Add(const std::string& visual, const std::string& reading);
+  TPhrase& Add(const std::string& both) { return Add(both, both); }
+  TPhrase& Add(const TPhrase& other);
+  TPhrase& Add(TMathRun visual, const std::string& reading);
+  TPhrase& Add(const TMath& visual, const std::string& reading);
+};
+
+}  // namespace algebra
