@@ -195,6 +195,21 @@ TEST_F(Trace, TheMarkerLiesOverThePictureAndLeavesItsPixelsAlone) {
   EXPECT_TRUE(reports.empty());
 }
 
+// A repaint that an error stopped drew nothing to follow: the trace stays on
+// the last complete picture, as the plane's words do.
+TEST_F(Trace, AfterAFailedRepaintItFollowsTheLastCompletePicture) {
+  Draw();
+  TypeCoefficients("1e308", "0", "0");
+  Click(form->ButtonJikkou);
+  ASSERT_EQ(reports.size(), 1U);
+  AltT();
+  EXPECT_EQ(Said(), "ｆ：ｘ＝0.00、ｙ＝-1.00");
+  Key(TKey::Right, true);
+  EXPECT_EQ(Said(), "ｆ：ｘ＝1.00、ｙ＝0.00");
+  ASSERT_TRUE(plane->Marker().has_value());
+  EXPECT_EQ(*plane->Marker(), (TMarker{477, 260, clBlue}));
+}
+
 TEST_F(Trace, KeysOutsideTheTraceKeepTheirMeaning) {
   Draw();
   // On the plane without the trace, the arrows and Escape do nothing of it.

@@ -137,7 +137,9 @@ void TAudioTrace::PlaneChanged(const TPlaneNews& news) {
   switch (news.Change) {
     case TPlaneChange::Executed:
     case TPlaneChange::Ticked:
-      shown_ = news.Shown;
+      // A repaint an error stopped drew nothing to follow: the trace stays
+      // on the last complete picture, as the plane's words do.
+      if (news.Complete) shown_ = news.Shown;
       ShowMarker();  // the point on the new picture
       break;
     case TPlaneChange::Zoomed:

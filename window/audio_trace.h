@@ -18,7 +18,7 @@ class TZahyoukei2;
 // focus; there the arrow keys move a point along a curve, saying where it
 // is and sounding its y as a pitch, and H plays the whole curve. Turned off
 // (or Escape), it gives the focus back. It follows the last repaint's
-// coefficients and hidden curves, on the plane's extents, speaks through
+// complete picture's coefficients and hidden curves, on the plane's extents, speaks through
 // the plane's accessible description and marks the point over the picture.
 class TAudioTrace final : public TPlaneListener {
  public:
@@ -66,7 +66,7 @@ class TAudioTrace final : public TPlaneListener {
   TMenuItem& menuItem_;
   std::vector<TControl*> focusable_;
   std::function<void()> wordsBack_;
-  std::optional<TGraph> shown_;       // the last repaint's graph; none before the first
+  std::optional<TGraph> shown_;       // the last complete repaint's graph; none before the first
   std::optional<TTracePoint> point_;  // while it is on
   TControl* focusBefore_ = nullptr;   // where the focus returns when it ends
   // When H started the whole curve, while it may still play; none after a
