@@ -175,6 +175,13 @@ TEST_F(Trace, AltTStopsTheAnimationFirstAsStopDoes) {
   EXPECT_FALSE(form->Timer->Enabled());
   EXPECT_FALSE(form->ButtonStop->Enabled());
   EXPECT_TRUE(plane->Focused());
+  // What Stop promises first, the stopped graph's words, then the trace's.
+  const std::string started = plane->AccessibleDescription();
+  Key(TKey::Escape);
+  const std::string stopped = plane->AccessibleDescription();
+  EXPECT_NE(stopped.find("頂点は"), std::string::npos) << stopped;
+  EXPECT_EQ(started, stopped + kHelp + "ｆ：ｘ＝0.00、ｙ＝-1.00");
+  AltT();
   EXPECT_EQ(Said(), "ｆ：ｘ＝0.00、ｙ＝-1.00");
   Key(TKey::Right, true);
   std::string y = locale_numbers::FormatFixed2(a - 1);

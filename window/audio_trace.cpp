@@ -111,14 +111,14 @@ void TAudioTrace::PlaySweep() {
   sweepStarted_ = now;
 }
 
-void TAudioTrace::Start() {
+void TAudioTrace::Start(const std::string& before) {
   focusBefore_ = nullptr;
   for (TControl* control : focusable_)
     if (control->Focused()) focusBefore_ = control;
   point_.emplace(Shown());
   menuItem_.SetChecked(true);
   plane_.SetFocus();
-  ShowPoint(true, kHelp);
+  ShowPoint(true, before + kHelp);
 }
 
 void TAudioTrace::End() {

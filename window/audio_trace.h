@@ -28,7 +28,8 @@ class TAudioTrace final : public TPlaneListener {
               std::function<void()> wordsBack);
 
   bool On() const { return point_.has_value(); }
-  void Start();
+  // before: what is to be said first (the words of a graph just stopped).
+  void Start(const std::string& before = {});
   void End();
   // A key on the plane; whether the trace took it.
   bool KeyDown(const TKeyPress& key);
