@@ -189,4 +189,30 @@ TEST_F(Accessibility, EachFunctionPanelsPressActionTogglesItsCurveAsAClickDoes) 
   EXPECT_TRUE(reports.empty());
 }
 
+// While the trace is on, the plane is a slider whose value is the point, so
+// that screen readers leave the arrows to it; outside it, a described
+// graphic. (Qt sends the value-changed event itself, to a listening screen
+// reader; the offscreen platform has none.)
+TEST_F(Accessibility, WhileTracingThePlaneIsASliderThatSaysThePointAsItsValue) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&QtWidgetOf(*plane));
+  ShowActive();
+  EXPECT_EQ(accessible->role(), QAccessible::Graphic);
+  EXPECT_EQ(accessible->text(QAccessible::Value), "");
+  TypeCoefficients("1", "0", "-1");
+  Click(form->ButtonJikkou);
+  PressAltKey(*form, 'T');
+  ProcessEvents();
+  EXPECT_EQ(accessible->role(), QAccessible::Slider);
+  EXPECT_EQ(accessible->text(QAccessible::Value).toStdString(), plane->AccessibleDescription());
+  PressFocusedKey(*form, TKey::Right);
+  ProcessEvents();
+  EXPECT_EQ(accessible->text(QAccessible::Value), QStringLiteral("ｆ：ｘ＝0.10、ｙ＝-0.99"));
+  EXPECT_EQ(Description(plane), QStringLiteral("ｆ：ｘ＝0.10、ｙ＝-0.99"));
+  PressFocusedKey(*form, TKey::Escape);
+  ProcessEvents();
+  EXPECT_EQ(accessible->role(), QAccessible::Graphic);
+  EXPECT_EQ(accessible->text(QAccessible::Value), "");
+  EXPECT_TRUE(reports.empty());
+}
+
 }  // namespace

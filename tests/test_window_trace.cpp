@@ -176,7 +176,9 @@ TEST_F(Trace, AltTStopsTheAnimationFirstAsStopDoes) {
   EXPECT_FALSE(form->ButtonStop->Enabled());
   EXPECT_TRUE(plane->Focused());
   // What Stop promises first, the stopped graph's words, then the trace's.
-  const std::string started = plane->AccessibleDescription();
+  std::string started = plane->AccessibleDescription();
+  if (const auto note = started.find(kNoSound); note != std::string::npos)
+    started.erase(note, kNoSound.size());
   Key(TKey::Escape);
   const std::string stopped = plane->AccessibleDescription();
   EXPECT_NE(stopped.find("頂点は"), std::string::npos) << stopped;

@@ -91,4 +91,28 @@ TEST_F(TraceSound, WithoutASoundDeviceTheWordsGoOnAndSayOnceThatThereIsNoSound) 
   EXPECT_TRUE(reports.empty());
 }
 
+// What the widget set is told while tracing: the plane is a slider named
+// in Japanese, and each key tells its value, the same words again included.
+TEST_F(TraceSound, WhileTracingThePlaneIsASliderAndEachKeyTellsItsValue) {
+  ShowActive();
+  TypeCoefficients("1", "0", "-1");
+  Click(form->ButtonJikkou);
+  const THeadlessPeer& peer = HeadlessPeer(*plane);
+  EXPECT_EQ(peer.ImageRole, TImageRole::Picture);
+  PressAltKey(*form, 'T');
+  EXPECT_EQ(peer.ImageRole, TImageRole::Slider);
+  EXPECT_EQ(peer.RoleDescription, "グラフの点");
+  EXPECT_EQ(peer.AccessibleValue, plane->AccessibleDescription());
+  PressFocusedKey(*form, TKey::End);
+  const int told = peer.ValueChanges;
+  PressFocusedKey(*form, TKey::Right);
+  PressFocusedKey(*form, TKey::Right);
+  EXPECT_EQ(peer.ValueChanges, told + 2);
+  EXPECT_EQ(peer.AccessibleValue, plane->AccessibleDescription());
+  PressFocusedKey(*form, TKey::Escape);
+  EXPECT_EQ(peer.ImageRole, TImageRole::Picture);
+  EXPECT_EQ(peer.AccessibleValue, "");
+  EXPECT_TRUE(reports.empty());
+}
+
 }  // namespace

@@ -15,6 +15,9 @@ const std::string kHelp =
     "音で聞く：左右の矢印キーで0.1ずつ、Shiftと一緒で1ずつ移動、HomeとEndで左右の端へ、"
     "上下の矢印キーで曲線を切り替え、Hで曲線全体を左から右へ再生、Escapeで終わります。";
 const std::string kNoSound = "音を出せません。";
+// While it is on, the plane is a slider to screen readers, so that the keys
+// reach it, and its value is the point.
+const std::string kRoleInWords = "グラフの点";
 
 // How long the whole curve plays: within it, another H stops it.
 constexpr auto kSweepLength = std::chrono::seconds(3);
@@ -105,9 +108,7 @@ void TAudioTrace::PlaySweep() {
     return;
   }
   const std::string note = Play(point_->Sweep(graph));
-  if (!note.empty())
-    plane_.SetAccessibleDescription(
-        note + point_->Announcement(graph, locale_numbers::DecimalSeparator()));
+  if (!note.empty()) Say(note + point_->Announcement(graph, locale_numbers::DecimalSeparator()));
   sweepStarted_ = now;
 }
 
@@ -117,6 +118,7 @@ void TAudioTrace::Start(const std::string& before) {
     if (control->Focused()) focusBefore_ = control;
   point_.emplace(Shown());
   menuItem_.SetChecked(true);
+  plane_.SetAccessibleRole(TImageRole::Slider, kRoleInWords);
   plane_.SetFocus();
   ShowPoint(true, before + kHelp);
 }
@@ -127,6 +129,8 @@ void TAudioTrace::End() {
   point_.reset();
   plane_.SetMarker(std::nullopt);
   menuItem_.SetChecked(false);
+  plane_.SetAccessibleRole(TImageRole::Picture);
+  plane_.SetAccessibleValue("");
   wordsBack_();
   TControl* back = focusBefore_;
   focusBefore_ = nullptr;
@@ -165,9 +169,13 @@ void TAudioTrace::ShowPoint(bool tone, const std::string& before) {
   sweepStarted_.reset();  // a new step stops the whole curve
   std::string note;
   if (tone && point_->OnCurve(graph)) note = Play(point_->Tone(graph));
-  plane_.SetAccessibleDescription(before + note +
-                                  point_->Announcement(graph, locale_numbers::DecimalSeparator()));
+  Say(before + note + point_->Announcement(graph, locale_numbers::DecimalSeparator()));
   ShowMarker();
+}
+
+void TAudioTrace::Say(const std::string& words) {
+  plane_.SetAccessibleDescription(words);
+  plane_.SetAccessibleValue(words);
 }
 
 void TAudioTrace::ShowMarker() {

@@ -17,9 +17,10 @@ class TZahyoukei2;
 // The audio trace: the curves by ear. Turned on, it gives the plane the
 // focus; there the arrow keys move a point along a curve, saying where it
 // is and sounding its y as a pitch, and H plays the whole curve. Turned off
-// (or Escape), it gives the focus back. It follows the last repaint's
-// complete picture's coefficients and hidden curves, on the plane's extents, speaks through
-// the plane's accessible description and marks the point over the picture.
+// (or Escape), it gives the focus back. It follows the last complete
+// picture's coefficients and hidden curves, on the plane's extents, makes
+// the plane a slider to screen readers, speaks through its value and its
+// description, and marks the point over the picture.
 class TAudioTrace final : public TPlaneListener {
  public:
   // focusable: where the focus may be when it starts, to go back there.
@@ -59,6 +60,8 @@ class TAudioTrace final : public TPlaneListener {
   // the marker there.
   void ShowPoint(bool tone, const std::string& before);
   void ShowMarker();
+  // Through the plane's description and, as the slider it is now, its value.
+  void Say(const std::string& words);
   // Plays the sound; gives what is to be said first: that there is no sound
   // device, the first time it is found.
   std::string Play(const TSoundBuffer& sound);

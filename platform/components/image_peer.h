@@ -1,10 +1,16 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "platform/components/control_peer.h"
 #include "platform/components/marker.h"
 #include "platform/core/bitmap.h"
+
+// What assistive technology takes an image for: a picture it describes, or
+// a slider, on which screen readers leave their browse mode to the keys and
+// say its value.
+enum class TImageRole { Picture, Slider };
 
 // An image's peer: the bitmap at its top-left corner and the marker over it.
 class TImagePeer : public TControlPeer {
@@ -17,4 +23,9 @@ class TImagePeer : public TControlPeer {
   // AccessKeyPress(key) passes a Press up, wherever the focus is in the
   // window (0: no key).
   virtual void SetAccessKey(char key) = 0;
+  // The role, and for a slider the role in words (「グラフの点」).
+  virtual void SetAccessibleRole(TImageRole role, const std::string& roleDescription) = 0;
+  // A slider's value in words. Every call is told on, the same text again
+  // included, so that a screen reader says it again.
+  virtual void SetAccessibleValue(const std::string& value) = 0;
 };

@@ -6,6 +6,7 @@
 
 #include "platform/components/access_key_caption.h"
 #include "platform/components/control_peer.h"
+#include "platform/components/image_peer.h"
 #include "platform/components/marker.h"
 #include "platform/core/align.h"
 #include "platform/core/bitmap.h"
@@ -47,6 +48,10 @@ class THeadlessPeer {
   const TBitmap* Picture = nullptr;  // to be shown when the handler returns
   int PicturesShown = 0;
   std::optional<TMarker> Marker;  // over the picture
+  TImageRole ImageRole = TImageRole::Picture;
+  std::string RoleDescription;
+  std::string AccessibleValue;
+  int ValueChanges = 0;  // values told, the same again included
 
  protected:
   void TakeFocus();

@@ -57,6 +57,14 @@ class THeadlessImagePeer final : public THeadlessPeerOf<TImagePeer> {
   void ShowPicture(const TBitmap& bitmap) override;
   void ShowMarker(const std::optional<TMarker>& marker) override { Marker = marker; }
   void SetAccessKey(char key) override { AccessKey = key; }
+  void SetAccessibleRole(TImageRole role, const std::string& roleDescription) override {
+    ImageRole = role;
+    RoleDescription = roleDescription;
+  }
+  void SetAccessibleValue(const std::string& value) override {
+    AccessibleValue = value;
+    ++ValueChanges;
+  }
 };
 
 // Makes the peers above, each kept in THeadlessWidgetSet::Peers while it
