@@ -8,6 +8,7 @@
 #include "platform/components/locale_numbers.h"
 #include "platform/components/menu_item.h"
 #include "platform/components/sound_output.h"
+#include "platform/components/timer.h"
 
 namespace {
 
@@ -19,8 +20,9 @@ const std::string kNoSound = "音を出せません。";
 // reach it, and its value is the point.
 const std::string kRoleInWords = "グラフの点";
 
-// How long the whole curve plays: within it, another H stops it.
-constexpr auto kSweepLength = std::chrono::seconds(3);
+const std::string kSweepStarts = "曲線全体を再生します。";
+const std::string kSweepEnded = "再生を終わりました。";
+const std::string kSweepStopped = "再生を止めました。";
 
 }  // namespace
 
@@ -29,8 +31,11 @@ TAudioTrace::TAudioTrace(TZahyoukei2& plane, TMenuItem& menuItem, std::vector<TC
     : plane_(plane),
       menuItem_(menuItem),
       focusable_(std::move(focusable)),
-      wordsBack_(std::move(wordsBack)) {
+      wordsBack_(std::move(wordsBack)),
+      sweepEnd_(new TTimer(&plane)) {
   menuItem_.SetChecked(false);
+  sweepEnd_->SetEnabled(false);
+  sweepEnd_->OnTimer = [this](TComponent*) { SweepEnded(); };
 }
 
 // The keys' meanings, all in one place.
@@ -96,10 +101,10 @@ bool TAudioTrace::KeyDown(const TKeyPress& key) {
 
 void TAudioTrace::PlaySweep() {
   const TShownGraph graph = Shown();
-  const auto now = std::chrono::steady_clock::now();
-  if (sweepStarted_ && now - *sweepStarted_ < kSweepLength) {
-    sweepStarted_.reset();
+  if (Sweeping()) {
+    sweepEnd_->SetEnabled(false);
     sound_output::Stop();
+    Say(kSweepStopped);
     return;
   }
   point_->KeepOnDrawnCurve(graph);
@@ -107,9 +112,24 @@ void TAudioTrace::PlaySweep() {
     ShowPoint(false, "");
     return;
   }
-  const std::string note = Play(point_->Sweep(graph));
-  if (!note.empty()) Say(note + point_->Announcement(graph, locale_numbers::DecimalSeparator()));
-  sweepStarted_ = now;
+  const TSoundBuffer sweep = point_->Sweep(graph);
+  if (!sound_output::Play(sweep)) {
+    // Without a sound device the whole curve has nothing to give.
+    toldNoSound_ = true;
+    Say(kNoSound);
+    return;
+  }
+  Say(kSweepStarts);
+  // Its end is said when the sound has played to its end.
+  sweepEnd_->SetInterval(static_cast<int>(std::ceil(1000 * sweep.Seconds())));
+  sweepEnd_->SetEnabled(true);
+}
+
+bool TAudioTrace::Sweeping() const { return sweepEnd_->Enabled(); }
+
+void TAudioTrace::SweepEnded() {
+  sweepEnd_->SetEnabled(false);
+  if (On()) Say(kSweepEnded);
 }
 
 void TAudioTrace::Start(const std::string& before) {
@@ -124,8 +144,8 @@ void TAudioTrace::Start(const std::string& before) {
 }
 
 void TAudioTrace::End() {
-  if (sweepStarted_) sound_output::Stop();
-  sweepStarted_.reset();
+  if (Sweeping()) sound_output::Stop();
+  sweepEnd_->SetEnabled(false);
   point_.reset();
   plane_.SetMarker(std::nullopt);
   menuItem_.SetChecked(false);
@@ -166,7 +186,7 @@ TShownGraph TAudioTrace::Shown() const {
 void TAudioTrace::ShowPoint(bool tone, const std::string& before) {
   const TShownGraph graph = Shown();
   point_->KeepOnDrawnCurve(graph);
-  sweepStarted_.reset();  // a new step stops the whole curve
+  sweepEnd_->SetEnabled(false);  // a new step stops the whole curve
   std::string note;
   if (tone && point_->OnCurve(graph)) note = Play(point_->Tone(graph));
   Say(before + note + point_->Announcement(graph, locale_numbers::DecimalSeparator()));

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -12,6 +11,7 @@
 #include "window/trace_point.h"
 
 class TMenuItem;
+class TTimer;
 class TZahyoukei2;
 
 // The audio trace: the curves by ear. Turned on, it gives the plane the
@@ -56,6 +56,8 @@ class TAudioTrace final : public TPlaneListener {
 
   TShownGraph Shown() const;
   void PlaySweep();
+  bool Sweeping() const;
+  void SweepEnded();
   // Says where the point is (after before), plays its tone (tone) and puts
   // the marker there.
   void ShowPoint(bool tone, const std::string& before);
@@ -73,8 +75,8 @@ class TAudioTrace final : public TPlaneListener {
   std::optional<TGraph> shown_;       // the last complete repaint's graph; none before the first
   std::optional<TTracePoint> point_;  // while it is on
   TControl* focusBefore_ = nullptr;   // where the focus returns when it ends
-  // When H started the whole curve, while it may still play; none after a
-  // step stopped it or another H.
-  std::optional<std::chrono::steady_clock::time_point> sweepStarted_;
+  // Runs while H's whole curve plays, and says so at its end; a step,
+  // another H or Escape stops it. Owned by the plane.
+  TTimer* sweepEnd_;
   bool toldNoSound_ = false;  // 「音を出せません」 is said once
 };
