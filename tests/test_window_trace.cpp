@@ -101,7 +101,7 @@ TEST_F(Trace, TheKeysMoveAlongTheCurvesAndSayWhereThePointIs) {
       {TKey::End, false, "ｆ：ｘ＝8.54、画面の外"},
       {TKey::Left, true, "ｆ：ｘ＝7.54、画面の外"},
       {TKey::Home, false, "ｆ：ｘ＝-8.54、画面の外"},
-      {TKey::Left, false, "ｆ：ｘ＝-8.54、画面の外"},  // held at the edge
+      {TKey::Left, false, "左端です。"},  // held at the edge
       {TKey::Right, false, "ｆ：ｘ＝-8.44、画面の外"},
       {TKey::Home, false, "ｆ：ｘ＝-8.54、画面の外"},
   };
@@ -151,6 +151,38 @@ TEST_F(Trace, ItFollowsTheLastRepaintAndSkipsItsHiddenCurves) {
   Key(TKey::Right);
   EXPECT_EQ(Said(), "描かれている曲線はありません");
   EXPECT_FALSE(plane->Marker().has_value());
+  EXPECT_TRUE(reports.empty());
+}
+
+// A key that leaves the point where it was says why.
+TEST_F(Trace, AKeyThatChangesNothingSaysWhy) {
+  Draw();
+  Click(form->PanelGX);
+  Click(form->PanelHX);
+  Click(form->ButtonJikkou);  // f alone
+  AltT();
+  const struct {
+    TKey key;
+    bool shift;
+    std::string said;
+  } steps[] = {
+      {TKey::End, false, "ｆ：ｘ＝8.54、画面の外"},
+      {TKey::Right, false, "右端です。"},
+      {TKey::Right, true, "右端です。"},
+      {TKey::End, false, "右端です。"},
+      {TKey::Left, false, "ｆ：ｘ＝8.44、画面の外"},
+      {TKey::Home, false, "ｆ：ｘ＝-8.54、画面の外"},
+      {TKey::Left, false, "左端です。"},
+      {TKey::Left, true, "左端です。"},
+      {TKey::Home, false, "左端です。"},
+      {TKey::Up, false, "ほかに描かれている曲線はありません。"},
+      {TKey::Down, false, "ほかに描かれている曲線はありません。"},
+      {TKey::Right, false, "ｆ：ｘ＝-8.44、画面の外"},
+  };
+  for (const auto& step : steps) {
+    Key(step.key, step.shift);
+    EXPECT_EQ(Said(), step.said);
+  }
   EXPECT_TRUE(reports.empty());
 }
 

@@ -20,6 +20,9 @@ const std::string kNoSound = "音を出せません。";
 // reach it, and its value is the point.
 const std::string kRoleInWords = "グラフの点";
 
+const std::string kAtLeftEdge = "左端です。";
+const std::string kAtRightEdge = "右端です。";
+const std::string kNoOtherCurve = "ほかに描かれている曲線はありません。";
 const std::string kSweepStarts = "曲線全体を再生します。";
 const std::string kSweepEnded = "再生を終わりました。";
 const std::string kSweepStopped = "再生を止めました。";
@@ -67,7 +70,10 @@ TAudioTrace::TAction TAudioTrace::ActionOf(const TKeyPress& key) {
 bool TAudioTrace::KeyDown(const TKeyPress& key) {
   if (!On()) return false;
   const TShownGraph graph = Shown();
-  switch (const TAction action = ActionOf(key)) {
+  const TTraceCurve curveBefore = point_->Curve();
+  const double xBefore = point_->X();
+  const TAction action = ActionOf(key);
+  switch (action) {
     case TAction::None:
       return false;
     case TAction::End:
@@ -95,8 +101,29 @@ bool TAudioTrace::KeyDown(const TKeyPress& key) {
       point_->NextCurve(graph, action == TAction::Down ? 1 : -1);
       break;
   }
-  ShowPoint(true, "");
+  const bool unchanged = point_->Curve() == curveBefore && point_->X() == xBefore;
+  ShowPoint(true, "", unchanged ? Unchanged(action, graph) : std::string());
   return true;
+}
+
+// A key that changes nothing says why, rather than nothing.
+std::string TAudioTrace::Unchanged(TAction action, const TShownGraph& graph) const {
+  if (!point_->OnCurve(graph)) return {};  // the point's words say that no curve is drawn
+  switch (action) {
+    case TAction::Left:
+    case TAction::LongLeft:
+    case TAction::LeftEdge:
+      return kAtLeftEdge;
+    case TAction::Right:
+    case TAction::LongRight:
+    case TAction::RightEdge:
+      return kAtRightEdge;
+    case TAction::Up:
+    case TAction::Down:
+      return kNoOtherCurve;
+    default:
+      return {};
+  }
 }
 
 void TAudioTrace::PlaySweep() {
@@ -183,13 +210,14 @@ TShownGraph TAudioTrace::Shown() const {
   return {none, plane_.Extents()};
 }
 
-void TAudioTrace::ShowPoint(bool tone, const std::string& before) {
+void TAudioTrace::ShowPoint(bool tone, const std::string& before, const std::string& words) {
   const TShownGraph graph = Shown();
   point_->KeepOnDrawnCurve(graph);
   sweepEnd_->SetEnabled(false);  // a new step stops the whole curve
   std::string note;
   if (tone && point_->OnCurve(graph)) note = Play(point_->Tone(graph));
-  Say(before + note + point_->Announcement(graph, locale_numbers::DecimalSeparator()));
+  Say(before + note +
+      (words.empty() ? point_->Announcement(graph, locale_numbers::DecimalSeparator()) : words));
   ShowMarker();
 }
 

@@ -58,9 +58,11 @@ class TAudioTrace final : public TPlaneListener {
   void PlaySweep();
   bool Sweeping() const;
   void SweepEnded();
-  // Says where the point is (after before), plays its tone (tone) and puts
-  // the marker there.
-  void ShowPoint(bool tone, const std::string& before);
+  // Says where the point is (after before; words in its place, if any),
+  // plays its tone (tone) and puts the marker there.
+  void ShowPoint(bool tone, const std::string& before, const std::string& words = {});
+  // What a key that left the point where it was says: 「右端です。」 ...
+  std::string Unchanged(TAction action, const TShownGraph& graph) const;
   void ShowMarker();
   // Through the plane's description and, as the slider it is now, its value.
   void Say(const std::string& words);
