@@ -14,7 +14,8 @@ namespace {
 
 const std::string kHelp =
     "音で聞く：左右の矢印キーで0.1ずつ、Shiftと一緒で1ずつ移動、HomeとEndで左右の端へ、"
-    "上下の矢印キーで曲線を切り替え、Hで曲線全体を左から右へ再生、Escapeで終わります。";
+    "上下の矢印キーで曲線を切り替え、Hで曲線全体を左から右へ再生、"
+    "PとShift+Pで頂点や交点などの点へ移動、Escapeで終わります。";
 const std::string kNoSound = "音を出せません。";
 
 class Trace : public MainWindow {
@@ -183,6 +184,48 @@ TEST_F(Trace, AKeyThatChangesNothingSaysWhy) {
     Key(step.key, step.shift);
     EXPECT_EQ(Said(), step.said);
   }
+  EXPECT_TRUE(reports.empty());
+}
+
+// P and Shift+P jump between the points the algebra names on the traced
+// curve and say them exactly; round again past the last.
+TEST_F(Trace, PAndShiftPJumpToThePointsOfTheCurveAndSayThemExactly) {
+  Draw("2", "3", "-1");  // vertex (-3/4, -17/8), roots (-3 ± √17)/4
+  AltT();
+  const struct {
+    TKey key;
+    bool shift;
+    std::string said;
+  } steps[] = {
+      // From x = 0, where f crosses the y-axis.
+      {TKey::P, false, "x軸との交点、ｘ＝4分のマイナス3プラスルート17、ｙ＝0"},
+      {TKey::P, false, "x軸との交点、ｘ＝4分のマイナス3マイナスルート17、ｙ＝0"},  // round again
+      {TKey::P, false, "頂点、ｘ＝マイナス4分の3、ｙ＝マイナス8分の17"},
+      {TKey::P, false, "y軸との交点、ｘ＝0、ｙ＝マイナス1"},
+      {TKey::P, true, "頂点、ｘ＝マイナス4分の3、ｙ＝マイナス8分の17"},
+      {TKey::Down, false, "ｇ：ｘ＝-0.75、ｙ＝-0.47"},
+      {TKey::P, false, "fの頂点に対応する点、ｘ＝マイナス4分の3、ｙ＝マイナス17分の8"},
+      {TKey::P, true, "fの頂点に対応する点、ｘ＝マイナス4分の3、ｙ＝マイナス17分の8"},
+  };
+  for (const auto& step : steps) {
+    Key(step.key, step.shift);
+    EXPECT_EQ(Said(), step.said);
+  }
+  // The point's own words there, and the marker on f's vertex.
+  Key(TKey::Up);
+  EXPECT_EQ(Said(), "ｆ：ｘ＝-0.75、ｙ＝-2.13");
+  EXPECT_EQ(*plane->Marker(), (TMarker{390, 366, clBlue}));
+  EXPECT_TRUE(reports.empty());
+}
+
+// A curve the algebra names no point on says so.
+TEST_F(Trace, PWithoutAPointOnTheCurveSaysSo) {
+  Draw("0", "0", "0");  // f = 0: no point named, g nowhere
+  AltT();
+  Key(TKey::P);
+  EXPECT_EQ(Said(), "この曲線には、頂点や交点などの点がありません。");
+  Key(TKey::P, true);
+  EXPECT_EQ(Said(), "この曲線には、頂点や交点などの点がありません。");
   EXPECT_TRUE(reports.empty());
 }
 

@@ -9,12 +9,14 @@
 #include "platform/components/menu_item.h"
 #include "platform/components/sound_output.h"
 #include "platform/components/timer.h"
+#include "window/points_on_curve.h"
 
 namespace {
 
 const std::string kHelp =
     "音で聞く：左右の矢印キーで0.1ずつ、Shiftと一緒で1ずつ移動、HomeとEndで左右の端へ、"
-    "上下の矢印キーで曲線を切り替え、Hで曲線全体を左から右へ再生、Escapeで終わります。";
+    "上下の矢印キーで曲線を切り替え、Hで曲線全体を左から右へ再生、"
+    "PとShift+Pで頂点や交点などの点へ移動、Escapeで終わります。";
 const std::string kNoSound = "音を出せません。";
 // While it is on, the plane is a slider to screen readers, so that the keys
 // reach it, and its value is the point.
@@ -23,6 +25,7 @@ const std::string kRoleInWords = "グラフの点";
 const std::string kAtLeftEdge = "左端です。";
 const std::string kAtRightEdge = "右端です。";
 const std::string kNoOtherCurve = "ほかに描かれている曲線はありません。";
+const std::string kNoPoints = "この曲線には、頂点や交点などの点がありません。";
 const std::string kSweepStarts = "曲線全体を再生します。";
 const std::string kSweepEnded = "再生を終わりました。";
 const std::string kSweepStopped = "再生を止めました。";
@@ -62,6 +65,9 @@ TAudioTrace::TAction TAudioTrace::ActionOf(const TKeyPress& key) {
       return TAction::Down;
     case TKey::H:
       return key.Ctrl ? TAction::None : TAction::Sweep;
+    case TKey::P:
+      if (key.Ctrl) return TAction::None;
+      return key.Shift ? TAction::PreviousPoint : TAction::NextPoint;
     default:
       return TAction::None;
   }
@@ -81,6 +87,10 @@ bool TAudioTrace::KeyDown(const TKeyPress& key) {
       return true;
     case TAction::Sweep:
       PlaySweep();
+      return true;
+    case TAction::NextPoint:
+    case TAction::PreviousPoint:
+      JumpToPoint(action == TAction::NextPoint ? 1 : -1);
       return true;
     case TAction::Left:
     case TAction::LongLeft:
@@ -150,6 +160,25 @@ void TAudioTrace::PlaySweep() {
   // Its end is said when the sound has played to its end.
   sweepEnd_->SetInterval(static_cast<int>(std::ceil(1000 * sweep.Seconds())));
   sweepEnd_->SetEnabled(true);
+}
+
+void TAudioTrace::JumpToPoint(int direction) {
+  const TShownGraph graph = Shown();
+  point_->KeepOnDrawnCurve(graph);
+  if (!point_->OnCurve(graph)) {
+    ShowPoint(false, "");
+    return;
+  }
+  const auto next = points_on_curve::Next(
+      points_on_curve::Of(graph, point_->Curve(), locale_numbers::DecimalSeparator()), point_->X(),
+      direction);
+  if (!next) {
+    ShowPoint(true, "", kNoPoints);
+    return;
+  }
+  point_->MoveTo(graph, next->X);
+  // Said exactly, as the algebra writes it.
+  ShowPoint(true, "", next->Reading);
 }
 
 bool TAudioTrace::Sweeping() const { return sweepEnd_->Enabled(); }

@@ -50,12 +50,16 @@ class TAudioTrace final : public TPlaneListener {
     RightEdge,
     Up,
     Down,
-    Sweep
+    Sweep,
+    NextPoint,
+    PreviousPoint
   };
   static TAction ActionOf(const TKeyPress& key);
 
   TShownGraph Shown() const;
   void PlaySweep();
+  // To the next (1) or previous (-1) point the algebra names on the curve.
+  void JumpToPoint(int direction);
   bool Sweeping() const;
   void SweepEnded();
   // Says where the point is (after before; words in its place, if any),

@@ -2362,7 +2362,8 @@ class TraceByEar(Page):
     marker over the plane's picture, and in Chromium the sound itself."""
 
     HELP = ("音で聞く：左右の矢印キーで0.1ずつ、Shiftと一緒で1ずつ移動、HomeとEndで左右の端へ、"
-            "上下の矢印キーで曲線を切り替え、Hで曲線全体を左から右へ再生、Escapeで終わります。")
+            "上下の矢印キーで曲線を切り替え、Hで曲線全体を左から右へ再生、"
+            "PとShift+Pで頂点や交点などの点へ移動、Escapeで終わります。")
 
     def announced(self):
         text = self.script("return document.querySelector('.zw-live').textContent")
