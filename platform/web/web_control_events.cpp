@@ -1,33 +1,31 @@
 // The page's input, passed up to the controls: the events zw_listen,
-// zw_listen_keys and zw_listen_context_menu (dom_library.js,
-// keyboard_library.js) hear on a control's element, as the peer events its
-// component answers.
+// zw_listen_keys and zw_listen_context_menu (pointer_library.js,
+// keyboard_library.js, menu_library.js) hear on a control's element, as the
+// peer events its component answers.
 #include <emscripten.h>
+
+#include <optional>
+#include <utility>
 
 #include "platform/components/control.h"
 #include "platform/components/widget_set.h"
+#include "platform/web/dom_codes.h"
 #include "platform/web/web_peers.h"
 
 namespace {
 
-// What zw_event's kind says happened (see zw_listen).
-constexpr int kPress = 1;
-constexpr int kRelease = 2;
-constexpr int kClick = 3;
-constexpr int kDoubleClick = 4;
-constexpr int kPressAction = 5;  // assistive technology's press of a switch
-
-// What zw_key's kind says was pressed (see zw_listen_keys).
-constexpr int kEnterKey = 1;
-constexpr int kMenuKey = 2;
-constexpr int kF11Key = 3;
-constexpr int kEscapeKey = 4;
-// The audio trace's, from kTraceKeys on, in TKey's order from Left to H.
-constexpr int kTraceKeys = 5;
-constexpr int kTraceKeyCount = 7;
-// zw_key's modifiers.
-constexpr int kCtrl = 1;
-constexpr int kShift = 2;
+// The key of zw_key's code (dom_codes.h), or none.
+std::optional<TKey> KeyOf(int code) {
+  static constexpr std::pair<int, TKey> kKeys[] = {
+      {kZwKeyEnter, TKey::Enter},   {kZwKeyMenu, TKey::Menu}, {kZwKeyF11, TKey::F11},
+      {kZwKeyEscape, TKey::Escape}, {kZwKeyLeft, TKey::Left}, {kZwKeyRight, TKey::Right},
+      {kZwKeyUp, TKey::Up},         {kZwKeyDown, TKey::Down}, {kZwKeyHome, TKey::Home},
+      {kZwKeyEnd, TKey::End},       {kZwKeyH, TKey::H},
+  };
+  for (const auto& [each, key] : kKeys)
+    if (each == code) return key;
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -36,21 +34,21 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zw_event(int element, int kind, int detail,
   if (peer == nullptr) return;
   TPeerEvent event{.Kind = TPeerEventKind::Activate};
   switch (kind) {
-    case kPress:
+    case kZwPress:
       // detail counts the clicks: 2 is the second press of a double-click.
       event = {.Kind = TPeerEventKind::MouseDown, .Count = detail, .OnSelf = onSelf != 0};
       break;
-    case kRelease:
+    case kZwRelease:
       event = {.Kind = TPeerEventKind::MouseUp, .OnSelf = onSelf != 0};
       break;
-    case kClick:
+    case kZwClick:
       // The browser's own click: a press and release over the element, a
       // tap, Enter or Space on a button; never on a disabled one.
       break;
-    case kDoubleClick:
+    case kZwDoubleClick:
       event = {.Kind = TPeerEventKind::DoubleClick};
       break;
-    case kPressAction:
+    case kZwPressAction:
       event = {.Kind = TPeerEventKind::Press};
       break;
     default:
@@ -59,30 +57,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zw_event(int element, int kind, int detail,
   peer->Control().HandlePeerEvent(event);
 }
 
-extern "C" EMSCRIPTEN_KEEPALIVE int zw_key(int element, int kind, int modifiers) {
+extern "C" EMSCRIPTEN_KEEPALIVE int zw_key(int element, int code, int modifiers) {
   TWebControlPeer* peer = WebPeerOf(element);
   if (peer == nullptr) return 0;
-  TKey key = TKey::Enter;
-  switch (kind) {
-    case kEnterKey:
-      break;
-    case kMenuKey:
-      key = TKey::Menu;
-      break;
-    case kF11Key:
-      key = TKey::F11;
-      break;
-    case kEscapeKey:
-      key = TKey::Escape;
-      break;
-    default:
-      if (kind < kTraceKeys || kind >= kTraceKeys + kTraceKeyCount) return 0;
-      key = static_cast<TKey>(static_cast<int>(TKey::Left) + kind - kTraceKeys);
-  }
+  const std::optional<TKey> key = KeyOf(code);
+  if (!key) return 0;
   const TPeerEvent event{.Kind = TPeerEventKind::KeyDown,
-                         .Key = key,
-                         .Ctrl = (modifiers & kCtrl) != 0,
-                         .Shift = (modifiers & kShift) != 0};
+                         .Key = *key,
+                         .Ctrl = (modifiers & kZwCtrl) != 0,
+                         .Shift = (modifiers & kZwShift) != 0};
   return peer->Control().HandlePeerEvent(event) ? 1 : 0;
 }
 

@@ -1,6 +1,7 @@
 // The graph's link in the page: its address (the fragment carries the
 // graph), the clipboard's text, the QR code's dialog and work run once the
-// page is painted, through link_library.js.
+// page is painted (page_library.js, file_library.js, dialog_library.js,
+// timer_library.js).
 #include <emscripten.h>
 
 #include <cstdlib>
@@ -10,19 +11,6 @@
 #include "platform/core/errors.h"
 #include "platform/web/dom.h"
 #include "platform/web/web_widget_set.h"
-
-extern "C" {
-// link_library.js; the strings returned are malloc'ed, for the caller to
-// free.
-char* zw_start_link();
-char* zw_site_address();
-void zw_replace_fragment(const char* fragment);
-int zw_copy_text(const char* text);
-int zw_shorter_side();
-void zw_show_picture_dialog(const void* pixels, int width, int height, const char* title,
-                            const char* text);
-void zw_post();
-}
 
 namespace {
 
@@ -76,7 +64,7 @@ int TWebWidgetSet::ShorterScreenSide(TForm& /*owner*/) { return zw_shorter_side(
 void TWebWidgetSet::ShowPictureDialog(TForm& /*owner*/, const std::string& title,
                                       const TBitmap& picture, const std::string& text) {
   zw_show_picture_dialog(picture.Bits(), picture.Width(), picture.Height(), title.c_str(),
-                         text.c_str());
+                         text.c_str(), "閉じる");
 }
 
 void TWebWidgetSet::Post(std::function<void()> work) {

@@ -4,7 +4,8 @@
 
 void TWebProgressDialogs::Start(TProgress progress) {
   const int id = next_++;
-  zw_show_progress(id, progress.Title.c_str(), progress.Label.c_str(), progress.Total);
+  zw_show_progress(id, progress.Title.c_str(), progress.Label.c_str(), progress.Total,
+                   "キャンセル");
   running_.emplace(id, std::move(progress));
   zw_schedule_progress_step(id);
 }

@@ -163,7 +163,7 @@ void TWebWidgetSet::SavePicture(TForm& /*owner*/, const TBitmap& picture,
   // The browser's save dialog opens inside the user's click or key, which
   // is what lets a page open it. The page copies the pixels before this
   // returns.
-  zw_save_image(picture.Bits(), picture.Width(), picture.Height(), defaultName.c_str());
+  zw_save_image(picture.Bits(), picture.Width(), picture.Height(), defaultName.c_str(), "PNG 画像");
 }
 
 void TWebWidgetSet::ExecuteSaveDialog(TForm& /*owner*/, const TSaveDialogOptions& options,
