@@ -4,8 +4,10 @@
 #include "platform/components/application.h"
 #include "platform/components/form_builder.h"
 #include "window/form_zahyou_layout.h"
+#include "window/platform_texts.h"
 
 TFormZahyou::TFormZahyou() {
+  SetClosedNotice(platform_texts::kClosedNotice);
   BuildForm(*this, FormZahyouLayout());
   DoCreate();
 }

@@ -10,14 +10,11 @@
 #include "platform/components/sliced_work.h"
 #include "window/animation_recording.h"
 #include "window/form_zahyou.h"
+#include "window/platform_texts.h"
 #include "window/safe_str_to_float.h"
 
 void TFormZahyou::MenuSaveAnimationClick(TComponent* /*Sender*/) {
-  ExecuteSaveDialog(*this,
-                    {.Title = "アニメーションを保存",
-                     .FileName = "zahyou.gif",
-                     .Filter = "GIF アニメーション (*.gif)",
-                     .Extension = "gif"},
+  ExecuteSaveDialog(*this, platform_texts::AnimationSave(),
                     [this](const std::filesystem::path& target) { RecordAnimation(target); });
 }
 

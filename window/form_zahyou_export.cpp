@@ -4,11 +4,12 @@
 #include "platform/components/clipboard.h"
 #include "platform/components/picture_file.h"
 #include "window/form_zahyou.h"
+#include "window/platform_texts.h"
 
 void TFormZahyou::MenuCopyPictureClick(TComponent* /*Sender*/) {
-  CopyPictureToClipboard(Plane->Picture());
+  CopyPictureToClipboard(Plane->Picture(), platform_texts::kPictureCopyRefused);
 }
 
 void TFormZahyou::MenuSavePictureClick(TComponent* /*Sender*/) {
-  SavePictureAs(*this, Plane->Picture(), "zahyou.png");
+  SavePictureAs(*this, Plane->Picture(), platform_texts::PictureSave());
 }

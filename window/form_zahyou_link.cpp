@@ -13,6 +13,7 @@
 #include "platform/core/number_text.h"
 #include "qr/qr_code_picture.h"
 #include "window/form_zahyou.h"
+#include "window/platform_texts.h"
 
 namespace {
 
@@ -88,11 +89,13 @@ std::string TFormZahyou::GraphLinkText() const {
 }
 
 void TFormZahyou::MenuCopyLinkClick(TComponent* /*Sender*/) {
-  CopyTextToClipboard(GraphLinkText());
+  CopyTextToClipboard(GraphLinkText(), platform_texts::kLinkCopyRefused);
 }
 
 void TFormZahyou::MenuShowQrCodeClick(TComponent* /*Sender*/) {
   const std::string link = GraphLinkText();
   const auto picture = QrCodePicture(link, ShorterScreenSide(*this));
-  ShowPictureDialog(*this, "QRコード", *picture, link);
+  TPictureDialogTexts texts = platform_texts::kQrCodeDialog;
+  texts.Text = link;
+  ShowPictureDialog(*this, *picture, texts);
 }

@@ -46,6 +46,8 @@ void TFormZahyou::MenuTraceClick(TComponent* /*Sender*/) {
 
 bool TFormZahyou::PlaneKeyDown(TComponent* /*Sender*/, const TKeyPress& key) {
   if (!Tracing()) return false;
+  // Alt with a key is an access key's, Escape aside.
+  if (key.Alt && key.Key != TKey::Escape) return false;
   const TGraphState graph = TraceGraph();
   switch (key.Key) {
     case TKey::Escape:

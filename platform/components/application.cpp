@@ -17,8 +17,7 @@ constexpr const char* kTitle = "座標";
 }  // namespace
 
 TApplication::TApplication(int& argc, char** argv) : title_(kTitle), started_(true) {
-  WidgetSet().StartApplication(argc, argv);
-  WidgetSet().SetTitle(title_);
+  WidgetSet().EventLoop().Start(argc, argv);
   instance = this;
 }
 
@@ -35,7 +34,7 @@ TApplication::TApplication(TApplication&& other) noexcept
 TApplication::~TApplication() {
   forms_.clear();
   if (instance == this) instance = nullptr;
-  if (started_) WidgetSet().EndApplication();
+  if (started_) WidgetSet().EventLoop().End();
 }
 
 bool TApplication::Exists() { return instance != nullptr; }
@@ -47,12 +46,9 @@ TApplication& TApplication::Instance() {
   return *instance;
 }
 
-void TApplication::SetTitle(const std::string& title) {
-  title_ = title;
-  WidgetSet().SetTitle(title);
-}
+void TApplication::SetTitle(const std::string& title) { title_ = title; }
 
-void TApplication::SetAppId(const std::string& id) { WidgetSet().SetAppId(id); }
+void TApplication::SetAppId(const std::string& id) { WidgetSet().Shell().SetAppId(id); }
 
 TForm* TApplication::MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
 
@@ -60,7 +56,7 @@ int TApplication::Run() {
   TForm* form = MainForm();
   if (form == nullptr) return 0;
   form->Show();
-  return WidgetSet().Run(*form);
+  return WidgetSet().EventLoop().Run(*form);
 }
 
 void TApplication::KeepForever() { new TApplication(std::move(*this)); }
@@ -70,7 +66,7 @@ void TApplication::HandleEvent(const TNotifyEvent& handler, TComponent* sender) 
   RunGuarded(
       [&] {
         handler(sender);
-        WidgetSet().HandlerReturned();
+        WidgetSet().EventLoop().HandlerReturned();
       },
       [this](const std::string& message) { ShowError(message); });
 }
@@ -91,7 +87,7 @@ void TApplication::ShowError(const std::string& message) {
     return;
   }
   // A blocking report has closed when this returns; the page's closes later.
-  WidgetSet().ShowError(MainForm(), title_, message, [] {
+  WidgetSet().Dialogs().ShowError(MainForm(), title_, message, [] {
     if (Exists() && Instance().openReports_ > 0) --Instance().openReports_;
   });
 }
@@ -107,7 +103,7 @@ void DispatchEvent(const TNotifyEvent& handler, TComponent* sender) {
 }
 
 void PostEvent(const TNotifyEvent& handler, TComponent* sender) {
-  WidgetSet().Post([handler, sender] {
+  WidgetSet().EventLoop().Post([handler, sender] {
     if (TApplication::Exists()) DispatchEvent(handler, sender);
   });
 }

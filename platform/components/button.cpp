@@ -3,13 +3,14 @@
 #include "platform/components/access_key_caption.h"
 #include "platform/components/application.h"
 
-TButton::TButton(TControl* parent) : TControl(parent, TPeerKind::Button) {}
+TButton::TButton(TControl* parent)
+    : TControl(parent), peer_(TakePeer(WidgetSet().Peers().CreateButton(*this, ParentPeer()))) {}
 
 void TButton::SetCaption(const std::string& caption) {
   caption_ = caption;
   const TAccessKeyCaption split = SplitAccessKey(caption);
   accessKey_ = split.AccessKey;
-  Peer().SetCaption({split.Before, split.Key, split.After});
+  peer_.SetCaption(split);
 }
 
 void TButton::SetDefault(bool isDefault) { default_ = isDefault; }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/components/button_peer.h"
 #include "platform/components/control.h"
 
 // A push button. An '&' in the caption marks its access key: Alt with that
@@ -32,6 +33,7 @@ class TButton : public TControl {
   void AccessKeyPressed() override;
 
  private:
+  TButtonPeer& peer_;
   std::string caption_;
   char accessKey_ = 0;  // upper case; 0: none
   bool default_ = false;

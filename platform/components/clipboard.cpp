@@ -2,6 +2,10 @@
 
 #include "platform/components/widget_set.h"
 
-void CopyPictureToClipboard(const TBitmap& picture) { WidgetSet().CopyToClipboard(picture); }
+void CopyPictureToClipboard(const TBitmap& picture, const TRefusalTexts& refused) {
+  WidgetSet().Files().CopyPicture(picture, refused);
+}
 
-void CopyTextToClipboard(const std::string& text) { WidgetSet().CopyTextToClipboard(text); }
+void CopyTextToClipboard(const std::string& text, const TRefusalTexts& refused) {
+  WidgetSet().Files().CopyText(text, refused);
+}

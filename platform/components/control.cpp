@@ -7,12 +7,7 @@
 #include "platform/components/application.h"
 #include "platform/components/popup_menu.h"
 
-TControl::TControl(TControl* parent, TPeerKind kind)
-    : TControl(parent,
-               WidgetSet().CreatePeer(*this, kind, parent ? parent->peer_.get() : nullptr)) {}
-
-TControl::TControl(TControl* parent, std::unique_ptr<TControlPeer> peer)
-    : parent_(parent), peer_(std::move(peer)) {
+TControl::TControl(TControl* parent) : parent_(parent) {
   if (parent_) {
     parent_->Adopt(this);
     parent_->controls_.push_back(this);
@@ -27,7 +22,7 @@ TControl::~TControl() {
 
 void TControl::SetName(const std::string& name) {
   TComponent::SetName(name);
-  peer_->SetName(name);
+  if (peer_) peer_->SetName(name);
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
@@ -35,39 +30,33 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   top_ = top;
   width_ = std::max(0, width);
   height_ = std::max(0, height);
-  peer_->SetBounds(left_, top_, width_, height_);
+  if (peer_) peer_->SetBounds(left_, top_, width_, height_);
   if (align_ != TAlign::alNone) RealignParent();
   AlignControls();
 }
 
 void TControl::SetEnabled(bool enabled) {
   enabled_ = enabled;
-  peer_->SetEnabled(enabled);
+  if (peer_) peer_->SetEnabled(enabled);
 }
 
 void TControl::SetVisible(bool visible) {
   if (visible == visible_) return;
   visible_ = visible;
-  peer_->SetVisible(visible);
+  if (peer_) peer_->SetVisible(visible);
   if (align_ != TAlign::alNone) RealignParent();
 }
 
 void TControl::SetAccessibleName(const std::string& name) {
   if (name == accessibleName_) return;
   accessibleName_ = name;
-  peer_->SetAccessibleName(name);
+  if (peer_) peer_->SetAccessibleName(name);
 }
 
 void TControl::SetAccessibleDescription(const std::string& description) {
   if (description == accessibleDescription_) return;
   accessibleDescription_ = description;
-  peer_->SetAccessibleDescription(description);
-}
-
-void TControl::SetAccessibleChecked(std::optional<bool> checked) {
-  if (checked == accessibleChecked_) return;
-  accessibleChecked_ = checked;
-  peer_->SetAccessibleChecked(checked);
+  if (peer_) peer_->SetAccessibleDescription(description);
 }
 
 void TControl::SetAlign(TAlign align) {
@@ -82,7 +71,7 @@ TColor TControl::Color() const {
 
 void TControl::SetColor(TColor color) {
   color_ = color;
-  peer_->SetColor(color);
+  if (peer_) peer_->SetColor(color);
 }
 
 TColor TControl::FontColor() const {
@@ -92,18 +81,17 @@ TColor TControl::FontColor() const {
 
 void TControl::SetFontColor(TColor color) {
   fontColor_ = color;
-  peer_->SetFontColor(color);
+  if (peer_) peer_->SetFontColor(color);
 }
 
 void TControl::SetFont(const TFont& font) {
-  peer_->SetFont(font);
+  if (peer_) peer_->SetFont(font);
   SetFontColor(font.Color);
 }
 
-void TControl::SetPopupMenu(TPopupMenu* menu) {
-  popupMenu_ = menu;
-  peer_->SetHasPopupMenu(menu != nullptr);
-}
+// The peers pass every context menu request up; one this control answers
+// keeps the platform's menu shut.
+void TControl::SetPopupMenu(TPopupMenu* menu) { popupMenu_ = menu; }
 
 bool TControl::PressAccessKey(char key) {
   if (!enabled_ || !visible_) return false;
@@ -124,12 +112,15 @@ bool TControl::HandlePeerEvent(const TPeerEvent& event) {
       if (popupMenu_ == nullptr) return false;
       if (enabled_) popupMenu_->Popup(*this, event.X, event.Y);
       return true;
-    case TPeerEventKind::KeyDown:
-      if (event.Key == TKey::Menu && popupMenu_ != nullptr) {
+    case TPeerEventKind::KeyDown: {
+      const TKeyPress key{
+          .Key = event.Key, .Shift = event.Shift, .Ctrl = event.Ctrl, .Alt = event.Alt};
+      if (IsMenuKey(key) && popupMenu_ != nullptr) {
         if (enabled_) popupMenu_->Popup(*this, 0, 0);
         return true;
       }
-      return enabled_ && RunKeyDown({event.Key, event.Shift, event.Ctrl});
+      return enabled_ && RunKeyDown(key);
+    }
     case TPeerEventKind::Resized:
       width_ = std::max(0, event.X);
       height_ = std::max(0, event.Y);

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "platform/components/component.h"
+#include "platform/components/control_peer.h"
+#include "platform/components/key.h"
+#include "platform/components/peer_event.h"
 #include "platform/components/widget_set.h"
 #include "platform/core/align.h"
 #include "platform/core/color.h"
@@ -14,12 +17,6 @@
 
 class TPopupMenu;
 
-// A key the control's peer passed up, with the modifiers held.
-struct TKeyPress {
-  TKey Key = TKey::Enter;
-  bool Shift = false;
-  bool Ctrl = false;
-};
 // A key handler; true when it took the key, which then gets no handling of
 // the platform's.
 using TKeyEvent = std::function<bool(TComponent* Sender, const TKeyPress& key)>;
@@ -27,7 +24,8 @@ using TKeyEvent = std::function<bool(TComponent* Sender, const TKeyPress& key)>;
 // A visual control: a component with a native peer, bounds in its parent's
 // client area, an alignment, colours, a font, enabled and visible states and
 // accessible texts. It owns what is made inside it. The rules live here;
-// the peer only shows them.
+// the peer only shows them. A control that is only drawn, never shown (an
+// image drawn to be saved), has no peer at all.
 class TControl : public TComponent {
  public:
   ~TControl() override;
@@ -38,8 +36,10 @@ class TControl : public TComponent {
   // Whether Tab stops at the control.
   virtual bool TakesFocus() const { return false; }
   // Whether it has the keyboard focus now, and giving it the focus.
-  bool Focused() const { return peer_->Focused(); }
-  void SetFocus() { peer_->SetFocus(); }
+  bool Focused() const { return peer_ != nullptr && peer_->Focused(); }
+  void SetFocus() {
+    if (peer_) peer_->SetFocus();
+  }
 
   void SetName(const std::string& name) override;
 
@@ -48,10 +48,8 @@ class TControl : public TComponent {
   int Width() const { return width_; }
   int Height() const { return height_; }
   void SetBounds(int left, int top, int width, int height);
-  // The size alone, and showing a control that stands on its own, as a
-  // program that only wants to see a plane says it.
+  // The size alone.
   void resize(int width, int height) { SetBounds(left_, top_, width, height); }
-  void show() { peer_->Show(); }
 
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
@@ -65,10 +63,6 @@ class TControl : public TComponent {
   void SetAccessibleName(const std::string& name);
   const std::string& AccessibleDescription() const { return accessibleDescription_; }
   void SetAccessibleDescription(const std::string& description);
-  // A switch's state (on: true), as assistive technology reports it; none:
-  // the control is no switch.
-  std::optional<bool> AccessibleChecked() const { return accessibleChecked_; }
-  void SetAccessibleChecked(std::optional<bool> checked);
 
   TAlign Align() const { return align_; }
   // Realigns the parent, so the control takes its edge at once.
@@ -96,23 +90,35 @@ class TControl : public TComponent {
 
   // Input from the peer. True when the control took it (a context menu
   // request it answered); the peer then does nothing of its own with it.
-  // The menu key and Shift+F10 open the control's menu at its top-left
-  // corner, as a right-click there would.
+  // The menu key and Shift+F10 (IsMenuKey) open the control's menu at its
+  // top-left corner, as a right-click there would.
   virtual bool HandlePeerEvent(const TPeerEvent& event);
 
   // Runs for a key the peer passes up that the control's own rules leave
   // (not its menu's), while it is enabled; through the application's guard.
   TKeyEvent OnKeyDown;
 
+  // The native peer; only a control that is never shown has none.
+  bool HasPeer() const { return peer_ != nullptr; }
   TControlPeer& Peer() const { return *peer_; }
 
  protected:
-  // Makes the control's peer of that kind inside parent's, and gives the
-  // control to parent to own (controls are made with new). Without a
-  // parent the control stands alone and its maker owns it.
-  TControl(TControl* parent, TPeerKind kind);
-  // The same with a peer of the control's own (one never shown).
-  TControl(TControl* parent, std::unique_ptr<TControlPeer> peer);
+  // Gives the control to parent to own (controls are made with new).
+  // Without a parent the control stands alone and its maker owns it. The
+  // derived kind then makes its peer (TakePeer).
+  explicit TControl(TControl* parent);
+
+  // Where the peer of a control made inside this one goes: the parent's
+  // peer, if any.
+  TControlPeer* ParentPeer() const { return parent_ != nullptr ? parent_->peer_.get() : nullptr; }
+  // Keeps the peer of the control's kind made for it, and returns it as
+  // that kind.
+  template <class KindPeer>
+  KindPeer& TakePeer(std::unique_ptr<KindPeer> peer) {
+    KindPeer& kindPeer = *peer;
+    peer_ = std::move(peer);
+    return kindPeer;
+  }
 
   // Lays out the aligned children within the client area: top items first,
   // then bottom, left and right, each taking its edge of what is left, in
@@ -144,7 +150,6 @@ class TControl : public TComponent {
   std::optional<TColor> fontColor_;
   std::string accessibleName_;
   std::string accessibleDescription_;
-  std::optional<bool> accessibleChecked_;
   TPopupMenu* popupMenu_ = nullptr;
 };
 

@@ -4,10 +4,11 @@
 #include "platform/components/button.h"
 #include "platform/components/form.h"
 
-TEdit::TEdit(TControl* parent) : TControl(parent, TPeerKind::Edit) {}
+TEdit::TEdit(TControl* parent)
+    : TControl(parent), peer_(TakePeer(WidgetSet().Peers().CreateEdit(*this, ParentPeer()))) {}
 
 void TEdit::SetText(const std::string& text) {
-  if (Text() != text) Peer().SetText(text);
+  if (Text() != text) peer_.SetText(text);
 }
 
 bool TEdit::HandlePeerEvent(const TPeerEvent& event) {

@@ -3,13 +3,14 @@
 #include <string>
 
 #include "platform/components/control.h"
+#include "platform/components/edit_peer.h"
 
 // A single-line text edit.
 class TEdit : public TControl {
  public:
   explicit TEdit(TControl* parent);
 
-  std::string Text() const { return Peer().Text(); }
+  std::string Text() const { return peer_.Text(); }
   // Only a change reaches the peer: an edit that shows the same text is left
   // alone and repaints nothing.
   void SetText(const std::string& text);
@@ -21,4 +22,7 @@ class TEdit : public TControl {
 
   bool TakesFocus() const override { return true; }
   bool HandlePeerEvent(const TPeerEvent& event) override;
+
+ private:
+  TEditPeer& peer_;
 };

@@ -4,30 +4,31 @@
 #include "platform/components/button.h"
 #include "platform/core/zoom.h"
 
-TForm::TForm() : TControl(nullptr, TPeerKind::Form) {}
+TForm::TForm() : TControl(nullptr), peer_(TakePeer(WidgetSet().Peers().CreateForm(*this))) {}
 
 void TForm::SetCaption(const std::string& caption) {
   caption_ = caption;
-  Peer().SetText(caption);
+  peer_.SetTitle(caption);
 }
 
 void TForm::Show() {
-  Peer().Show();
+  peer_.Show();
   if (!tabOrder_.empty()) tabOrder_.front()->SetFocus();
 }
 
 void TForm::Close() {
   if (TApplication::Exists() && TApplication::Instance().MainForm() == this)
     TApplication::Instance().End();
-  Peer().Close();
+  peer_.Close(closedNotice_);
 }
 
 void TForm::SetTabOrder(const std::vector<TControl*>& chain) {
   tabOrder_ = chain;
   std::vector<TControlPeer*> peers;
   peers.reserve(chain.size());
-  for (TControl* control : chain) peers.push_back(&control->Peer());
-  Peer().SetTabOrder(peers);
+  for (TControl* control : chain)
+    if (control->HasPeer()) peers.push_back(&control->Peer());
+  peer_.SetTabOrder(peers);
   if (!tabOrder_.empty()) tabOrder_.front()->SetFocus();
 }
 
@@ -53,7 +54,7 @@ TButton* FindDefault(const TControl& control) {
 TButton* TForm::DefaultButton() const { return FindDefault(*this); }
 
 void TForm::SetFullScreen(bool on) {
-  if (on != fullScreen_ && TApplication::Capabilities().FullScreen) Peer().SetFullScreen(on);
+  if (on != fullScreen_ && TApplication::Capabilities().FullScreen) peer_.SetFullScreen(on);
 }
 
 bool TForm::HandlePeerEvent(const TPeerEvent& event) {

@@ -26,6 +26,9 @@ class TForm : public TControl {
   // Closes the form; closing the main form ends the program, which then
   // takes no further events.
   void Close();
+  // What shows in the form's place once it has closed, where a window
+  // cannot go away (the page's box); empty: nothing.
+  void SetClosedNotice(const std::string& notice) { closedNotice_ = notice; }
 
   // Chains the keyboard focus through controls in this order and gives the
   // first of them the focus.
@@ -53,13 +56,16 @@ class TForm : public TControl {
   TNotifyEvent OnFullScreen;
 
   bool HandlePeerEvent(const TPeerEvent& event) override;
+  TFormPeer& FormPeer() const { return peer_; }
 
   TNotifyEvent OnCreate;
   // Runs OnCreate; the derived form calls it once its controls exist.
   void DoCreate();
 
  private:
+  TFormPeer& peer_;
   std::string caption_;
+  std::string closedNotice_;
   std::vector<TControl*> tabOrder_;
   double zoom_ = 1;
   bool fullScreen_ = false;

@@ -1,12 +1,12 @@
 #include "platform/components/image.h"
 
 #include "platform/components/application.h"
-#include "platform/components/off_screen_peer.h"
 #include "platform/core/zoom.h"
 
-TImage::TImage(TControl* parent) : TControl(parent, TPeerKind::Image) {}
+TImage::TImage(TControl* parent)
+    : TControl(parent), peer_(&TakePeer(WidgetSet().Peers().CreateImage(*this, ParentPeer()))) {}
 
-TImage::TImage(TOffScreen) : TControl(nullptr, std::make_unique<TOffScreenPeer>()) {}
+TImage::TImage(TOffScreen) : TControl(nullptr) {}
 
 TImage::~TImage() = default;
 
@@ -37,19 +37,19 @@ TBitmap& TImage::PreparePicture() {
     bitmap_ = std::make_unique<TBitmap>(DeviceWidth(), DeviceHeight());
   }
   pending_ = true;
-  Peer().ShowPicture(*bitmap_);
+  if (peer_) peer_->ShowPicture(*bitmap_);
   return *bitmap_;
 }
 
 void TImage::SetMarker(const std::optional<TMarker>& marker) {
   if (marker == marker_) return;
   marker_ = marker;
-  Peer().ShowMarker(marker);
+  if (peer_) peer_->ShowMarker(marker);
 }
 
 void TImage::SetAccessKey(char key) {
   accessKey_ = key;
-  Peer().SetAccessKey(key);
+  if (peer_) peer_->SetAccessKey(key);
 }
 
 void TImage::AccessKeyPressed() { DispatchEvent(OnAccessKey, this); }

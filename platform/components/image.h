@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/components/control.h"
+#include "platform/components/image_peer.h"
 #include "platform/core/bitmap.h"
 
 // Makes an image that is only drawn, never shown: it needs no window in any
@@ -65,6 +66,7 @@ class TImage : public TControl {
  private:
   TBitmap& PreparePicture();
 
+  TImagePeer* peer_ = nullptr;  // none for an image never shown
   std::unique_ptr<TBitmap> bitmap_;
   bool pending_ = false;
   double zoom_ = 1;

@@ -1,8 +1,9 @@
 #include "platform/components/label.h"
 
-TLabel::TLabel(TControl* parent) : TControl(parent, TPeerKind::Label) {}
+TLabel::TLabel(TControl* parent)
+    : TControl(parent), peer_(TakePeer(WidgetSet().Peers().CreateLabel(*this, ParentPeer()))) {}
 
 void TLabel::SetCaption(const std::string& caption) {
   caption_ = caption;
-  Peer().SetText(caption);
+  peer_.SetCaption(caption);
 }

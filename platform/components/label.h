@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/components/control.h"
+#include "platform/components/label_peer.h"
 
 // A static text at its top-left corner, cut to the label's bounds (no
 // automatic sizing). It is transparent until it gets a colour of its own. It
@@ -15,5 +16,6 @@ class TLabel : public TControl {
   void SetCaption(const std::string& caption);
 
  private:
+  TLabelPeer& peer_;
   std::string caption_;
 };

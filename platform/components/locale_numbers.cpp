@@ -5,7 +5,7 @@
 
 namespace locale_numbers {
 
-std::string DecimalSeparator() { return WidgetSet().DecimalSeparator(); }
+std::string DecimalSeparator() { return WidgetSet().Shell().DecimalSeparator(); }
 
 std::optional<long double> TextToExtended(const std::string& text) {
   return number_text::TextToExtended(text, DecimalSeparator());

@@ -13,8 +13,7 @@ void TMenuItem::SetName(const std::string& name) {
 
 void TMenuItem::SetCaption(const std::string& caption) {
   caption_ = caption;
-  const TAccessKeyCaption split = SplitAccessKey(caption);
-  peer_->SetCaption({split.Before, split.Key, split.After}, split.AccessKey);
+  peer_->SetCaption(SplitAccessKey(caption));
 }
 
 void TMenuItem::SetEnabled(bool enabled) {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/components/component.h"
-#include "platform/components/widget_set.h"
+#include "platform/components/menu_peer.h"
 
 class TPopupMenu;
 

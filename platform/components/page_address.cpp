@@ -2,8 +2,10 @@
 
 #include "platform/components/widget_set.h"
 
-std::string StartLink() { return WidgetSet().StartLink(); }
+std::string StartLink() { return WidgetSet().Shell().StartLink(); }
 
-std::optional<std::string> SiteAddress() { return WidgetSet().SiteAddress(); }
+std::optional<std::string> SiteAddress() { return WidgetSet().Shell().SiteAddress(); }
 
-void ReplaceAddressFragment(const std::string& fragment) { WidgetSet().ReplaceFragment(fragment); }
+void ReplaceAddressFragment(const std::string& fragment) {
+  WidgetSet().Shell().ReplaceFragment(fragment);
+}

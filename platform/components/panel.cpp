@@ -2,21 +2,28 @@
 
 #include "platform/components/application.h"
 
-TPanel::TPanel(TControl* parent) : TControl(parent, TPeerKind::Panel) {}
+TPanel::TPanel(TControl* parent)
+    : TControl(parent), peer_(TakePeer(WidgetSet().Peers().CreatePanel(*this, ParentPeer()))) {}
 
 void TPanel::SetCaption(const std::string& caption) {
   caption_ = caption;
-  Peer().SetText(caption);
+  peer_.SetCaption(caption);
 }
 
 void TPanel::SetAlignment(TAlignment alignment) {
   alignment_ = alignment;
-  Peer().SetAlignment(alignment);
+  peer_.SetAlignment(alignment);
 }
 
 void TPanel::SetAccessKey(char key) {
   accessKey_ = key;
-  Peer().SetAccessKey(key);
+  peer_.SetAccessKey(key);
+}
+
+void TPanel::SetAccessibleChecked(std::optional<bool> checked) {
+  if (checked == accessibleChecked_) return;
+  accessibleChecked_ = checked;
+  peer_.SetSwitchState(checked);
 }
 
 void TPanel::AccessKeyPressed() { DispatchEvent(OnClick, this); }

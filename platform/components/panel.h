@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/components/control.h"
+#include "platform/components/panel_peer.h"
 #include "platform/core/align.h"
 
 // A panel: its background colour, a raised one-pixel bevel, and a caption
@@ -28,6 +30,11 @@ class TPanel : public TControl {
   char AccessKey() const override { return accessKey_; }
   void SetAccessKey(char key);
 
+  // A switch's state (on: true), as assistive technology reports it; none:
+  // the panel is no switch. Only a real change reaches the peer.
+  std::optional<bool> AccessibleChecked() const { return accessibleChecked_; }
+  void SetAccessibleChecked(std::optional<bool> checked);
+
   bool HandlePeerEvent(const TPeerEvent& event) override;
 
  protected:
@@ -35,8 +42,10 @@ class TPanel : public TControl {
   void AccessKeyPressed() override;
 
  private:
+  TPanelPeer& peer_;
   std::string caption_;
   TAlignment alignment_ = TAlignment::taCenter;
   bool pressed_ = false;  // the left button went down here, and not as a double-click
   char accessKey_ = 0;
+  std::optional<bool> accessibleChecked_;
 };

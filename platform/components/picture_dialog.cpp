@@ -2,9 +2,8 @@
 
 #include "platform/components/widget_set.h"
 
-int ShorterScreenSide(TForm& owner) { return WidgetSet().ShorterScreenSide(owner); }
+int ShorterScreenSide(TForm& owner) { return WidgetSet().Shell().ShorterScreenSide(owner); }
 
-void ShowPictureDialog(TForm& owner, const std::string& title, const TBitmap& picture,
-                       const std::string& text) {
-  WidgetSet().ShowPictureDialog(owner, title, picture, text);
+void ShowPictureDialog(TForm& owner, const TBitmap& picture, const TPictureDialogTexts& texts) {
+  WidgetSet().Dialogs().ShowPictureDialog(owner, picture, texts);
 }

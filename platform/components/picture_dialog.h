@@ -1,7 +1,6 @@
 #pragma once
 
-#include <string>
-
+#include "platform/components/dialog_service.h"
 #include "platform/core/bitmap.h"
 
 class TForm;
@@ -11,8 +10,8 @@ class TForm;
 // drawn for.
 int ShorterScreenSide(TForm& owner);
 
-// A modal dialog over owner titled title, with picture shown exactly at
-// device pixels, text below it for the user to select, and 閉じる (Escape
-// closes it too). The platform copies the picture before this returns.
-void ShowPictureDialog(TForm& owner, const std::string& title, const TBitmap& picture,
-                       const std::string& text);
+// A modal dialog over owner with texts' title, picture shown exactly at
+// device pixels, texts' text below it for the user to select, and a button
+// with texts' caption that closes it (Escape closes it too). The platform
+// copies the picture before this returns.
+void ShowPictureDialog(TForm& owner, const TBitmap& picture, const TPictureDialogTexts& texts);

@@ -2,6 +2,6 @@
 
 #include "platform/components/widget_set.h"
 
-void SavePictureAs(TForm& owner, const TBitmap& picture, const std::string& defaultName) {
-  WidgetSet().SavePicture(owner, picture, defaultName);
+void SavePictureAs(TForm& owner, const TBitmap& picture, const TSaveDialogOptions& options) {
+  WidgetSet().Files().SavePicture(owner, picture, options);
 }

@@ -2,9 +2,11 @@
 
 #include "platform/components/control.h"
 #include "platform/components/menu_item.h"
+#include "platform/components/widget_set.h"
 
 TPopupMenu::TPopupMenu(TControl* owner)
-    : peer_(WidgetSet().CreateMenu(owner ? &owner->Peer() : nullptr)) {
+    : peer_(WidgetSet().Peers().CreateMenu(
+          *this, owner != nullptr && owner->HasPeer() ? &owner->Peer() : nullptr)) {
   if (owner) owner->Adopt(this);
 }
 
@@ -27,4 +29,6 @@ TMenuItem* TPopupMenu::AddItem() {
   return item;
 }
 
-void TPopupMenu::Popup(TControl& control, int x, int y) { peer_->Popup(control.Peer(), x, y); }
+void TPopupMenu::Popup(TControl& control, int x, int y) {
+  if (control.HasPeer()) peer_->Popup(control.Peer(), x, y);
+}

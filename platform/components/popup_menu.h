@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/components/component.h"
-#include "platform/components/widget_set.h"
+#include "platform/components/menu_peer.h"
 
 class TControl;
 class TMenuItem;

@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "platform/components/widget_set.h"
+
 void ExecuteSaveDialog(TForm& owner, const TSaveDialogOptions& options,
                        std::function<void(const std::filesystem::path&)> chosen) {
-  WidgetSet().ExecuteSaveDialog(owner, options, std::move(chosen));
+  WidgetSet().Dialogs().ExecuteSaveDialog(owner, options, std::move(chosen));
 }

@@ -22,5 +22,5 @@ void StartSlicedWork(TForm& owner, TSlicedWork work) {
         nullptr);
     return result;
   };
-  WidgetSet().StartProgress(owner, std::move(progress));
+  WidgetSet().Dialogs().StartProgress(owner, std::move(progress));
 }

@@ -4,8 +4,8 @@
 
 namespace sound_output {
 
-bool Play(const TSoundBuffer& sound) { return WidgetSet().PlaySound(sound); }
+bool Play(const TSoundBuffer& sound) { return WidgetSet().Sound().Play(sound); }
 
-void Stop() { WidgetSet().StopSound(); }
+void Stop() { WidgetSet().Sound().Stop(); }
 
 }  // namespace sound_output

@@ -4,8 +4,9 @@
 
 #include "platform/components/application.h"
 #include "platform/components/control.h"
+#include "platform/components/widget_set.h"
 
-TTimer::TTimer(TControl* parent) : peer_(WidgetSet().CreateTimer(*this)) {
+TTimer::TTimer(TControl* parent) : peer_(WidgetSet().EventLoop().CreateTimer(*this)) {
   if (parent) parent->Adopt(this);
   Restart();
 }

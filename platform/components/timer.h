@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/components/component.h"
-#include "platform/components/widget_set.h"
+#include "platform/components/timer_peer.h"
 
 class TControl;
 

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "platform/components/control.h"
-#include "platform/components/menu_item.h"
 #include "platform/components/timer.h"
 
 namespace {
@@ -31,98 +30,18 @@ class HeadlessTimer final : public TTimerPeer {
   bool started_ = false;
 };
 
-class HeadlessMenuItem final : public TMenuItemPeer {
- public:
-  void SetName(const std::string& /*name*/) override {}
-  void SetCaption(const TCaptionParts& /*caption*/, char /*accessKey*/) override {}
-  void SetEnabled(bool /*enabled*/) override {}
-  void SetVisible(bool /*visible*/) override {}
-  void SetChecked(std::optional<bool> /*checked*/) override {}
-};
-
-class HeadlessMenu final : public TMenuPeer {
- public:
-  void SetName(const std::string& /*name*/) override {}
-  void SetAccessibleName(const std::string& /*name*/) override {}
-  std::unique_ptr<TMenuItemPeer> CreateItem(TMenuItem& /*item*/) override {
-    return std::make_unique<HeadlessMenuItem>();
-  }
-  // A test chooses an item with TMenuItem::Click, as the open menu would.
-  void Popup(TControlPeer& /*over*/, int /*x*/, int /*y*/) override {}
-};
-
 }  // namespace
-
-THeadlessPeer::~THeadlessPeer() {
-  // No list keeps a freed peer.
-  std::erase(Headless().Peers, this);
-  std::erase(Headless().PendingPictures, this);
-  if (Headless().FocusedPeer == this) Headless().FocusedPeer = nullptr;
-}
-
-void THeadlessPeer::SetEnabled(bool enabled) {
-  Enabled = enabled;
-  if (!enabled && Focused()) Headless().FocusedPeer = nullptr;
-}
-
-void THeadlessPeer::SetVisible(bool visible) {
-  Visible = visible;
-  if (!visible && Focused()) Headless().FocusedPeer = nullptr;
-}
-
-void THeadlessPeer::SetFocus() {
-  if (Enabled && Visible) Headless().FocusedPeer = this;
-}
-
-void THeadlessPeer::SetFullScreen(bool on) {
-  // At once, as a platform that has done it tells.
-  FullScreen = on;
-  Control.HandlePeerEvent({.Kind = TPeerEventKind::FullScreenChanged, .X = on ? 1 : 0});
-}
-
-bool THeadlessPeer::Focused() const { return Headless().FocusedPeer == this; }
-
-void THeadlessPeer::SetBounds(int left, int top, int width, int height) {
-  Left = left;
-  Top = top;
-  Width = width;
-  Height = height;
-}
-
-void THeadlessPeer::SetCaption(const TCaptionParts& caption) {
-  Text_ = caption.Before + caption.Key + caption.After;
-}
-
-void THeadlessPeer::SetAccessibleDescription(const std::string& description) {
-  AccessibleDescription = description;
-  ++DescriptionChanges;
-}
-
-void THeadlessPeer::ShowPicture(const TBitmap& bitmap) {
-  Picture = &bitmap;
-  auto& pending = Headless().PendingPictures;
-  if (std::find(pending.begin(), pending.end(), this) == pending.end()) pending.push_back(this);
-}
-
-std::unique_ptr<TControlPeer> THeadlessWidgetSet::CreatePeer(TControl& control, TPeerKind kind,
-                                                             TControlPeer* /*parent*/) {
-  auto peer = std::make_unique<THeadlessPeer>(control, kind);
-  Peers.push_back(peer.get());
-  return peer;
-}
 
 std::unique_ptr<TTimerPeer> THeadlessWidgetSet::CreateTimer(TTimer& timer) {
   return std::make_unique<HeadlessTimer>(timer);
 }
 
-std::unique_ptr<TMenuPeer> THeadlessWidgetSet::CreateMenu(TControlPeer* /*owner*/) {
-  return std::make_unique<HeadlessMenu>();
-}
-
-void THeadlessWidgetSet::EndApplication() {
+void THeadlessWidgetSet::End() {
   Errors.clear();
   Copied.clear();
+  CopyRefusals.clear();
   Saved.clear();
+  PictureSaves.clear();
   SaveAnswers.clear();
   SaveDialogs.clear();
   Progress.clear();
@@ -139,9 +58,9 @@ int THeadlessWidgetSet::Run(TForm& /*mainForm*/) {
 void THeadlessWidgetSet::HandlerReturned() { ShowPictures(); }
 
 void THeadlessWidgetSet::ShowPictures() {
-  std::vector<THeadlessPeer*> pending;
+  std::vector<THeadlessImagePeer*> pending;
   pending.swap(PendingPictures);
-  for (THeadlessPeer* peer : pending) {
+  for (THeadlessImagePeer* peer : pending) {
     ++peer->PicturesShown;
     peer->Control.HandlePeerEvent({.Kind = TPeerEventKind::PictureShown});
   }
@@ -163,13 +82,15 @@ void THeadlessWidgetSet::FireTimers() {
       timer->Fire();
 }
 
-void THeadlessWidgetSet::CopyToClipboard(const TBitmap& picture) {
+void THeadlessWidgetSet::CopyPicture(const TBitmap& picture, const TRefusalTexts& refused) {
   Copied.push_back(PixelsOf(picture));
+  CopyRefusals.push_back(refused);
 }
 
 void THeadlessWidgetSet::SavePicture(TForm& /*owner*/, const TBitmap& picture,
-                                     const std::string& defaultName) {
-  Saved.push_back({defaultName, PixelsOf(picture)});
+                                     const TSaveDialogOptions& options) {
+  Saved.push_back({options.FileName, PixelsOf(picture)});
+  PictureSaves.push_back(options);
 }
 
 void THeadlessWidgetSet::ExecuteSaveDialog(
@@ -209,15 +130,10 @@ THeadlessWidgetSet& Headless() {
 
 TWidgetSet& WidgetSet() { return Headless(); }
 
-THeadlessPeer& HeadlessPeer(const TControl& control) {
-  return static_cast<THeadlessPeer&>(control.Peer());
-}
-
-// ---- The graph's link
-
-void THeadlessWidgetSet::ShowPictureDialog(TForm& /*owner*/, const std::string& title,
-                                           const TBitmap& picture, const std::string& text) {
-  PictureDialogs.push_back({title, picture.Width(), picture.Height(), PixelsOf(picture), text});
+void THeadlessWidgetSet::ShowPictureDialog(TForm& /*owner*/, const TBitmap& picture,
+                                           const TPictureDialogTexts& texts) {
+  PictureDialogs.push_back(
+      {texts.Title, picture.Width(), picture.Height(), PixelsOf(picture), texts.Text, texts.Close});
 }
 
 bool THeadlessWidgetSet::RunPosted() {
@@ -228,9 +144,7 @@ bool THeadlessWidgetSet::RunPosted() {
   return !work.empty();
 }
 
-// ---- The audio trace
-
-bool THeadlessWidgetSet::PlaySound(const TSoundBuffer& sound) {
+bool THeadlessWidgetSet::Play(const TSoundBuffer& sound) {
   if (!SoundDevice) return false;
   Sounds.push_back(sound);
   return true;
