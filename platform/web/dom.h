@@ -30,10 +30,11 @@ void zw_focus(int element);
 // Delivers the element's mouse (and tapped) presses, releases, clicks and
 // double-clicks to zw_event.
 void zw_listen(int element);
-// Delivers the element's Enter (with Ctrl or not), menu key and Shift+F10,
-// and the audio trace's arrows, Home, End and H (with Shift or not), to
-// zw_key (keyboard_library.js); where that says the control took it, the
-// browser does nothing of its own with it.
+// Delivers every key that goes down on the element, with Ctrl, Shift and
+// Alt, to zw_key (keyboard_library.js): letters and digits by their codes
+// ("KeyH", "Digit1"), the others by their names ("Enter", "ArrowLeft");
+// where that says the control took it, the browser does nothing of its own
+// with it.
 void zw_listen_keys(int element);
 // Fits the form, width x height design pixels, to the viewport both ways
 // (zoom_library.js): at once, and in the next frame after any change of the
@@ -52,7 +53,7 @@ void zw_listen_full_screen(int form);
 int zw_has_focus(int element);
 // Makes caption, inside panel, the panel's switch for assistive
 // technology: role "switch", and its press (a click without a pointer)
-// delivered to zw_event as the panel's press (kind 5).
+// delivered to zw_event as the panel's press (kZwPressAction).
 void zw_make_switch(int panel, int caption);
 // Delivers Alt with a letter or digit, anywhere on the page, to
 // zw_access_key.
@@ -60,7 +61,8 @@ void zw_listen_access_keys();
 // Delivers the element's requests for a context menu (a right-click, a long
 // press, the menu key) to zw_context_menu, at the point in the element's own
 // CSS pixels; where that says a menu took it, the browser's menu stays shut.
-// A right press no longer moves the focus.
+// A right press no longer moves the focus where zw_has_menu says the control
+// has a menu.
 void zw_listen_context_menu(int element);
 // Makes element a popup menu of the items (role "menuitem") inside it: the
 // keys, the pointer, and the ways it closes. Choosing an enabled item closes

@@ -22,19 +22,7 @@ inline constexpr int kZwClick = 3;
 inline constexpr int kZwDoubleClick = 4;
 inline constexpr int kZwPressAction = 5;  // assistive technology's press of a switch
 
-// The keys zw_key takes (zw_listen_keys, zw_listen_full_screen).
-inline constexpr int kZwKeyEnter = 1;
-inline constexpr int kZwKeyMenu = 2;  // the menu key, or Shift+F10
-inline constexpr int kZwKeyF11 = 3;
-inline constexpr int kZwKeyEscape = 4;
-inline constexpr int kZwKeyLeft = 5;
-inline constexpr int kZwKeyRight = 6;
-inline constexpr int kZwKeyUp = 7;
-inline constexpr int kZwKeyDown = 8;
-inline constexpr int kZwKeyHome = 9;
-inline constexpr int kZwKeyEnd = 10;
-inline constexpr int kZwKeyH = 11;
-
 // zw_key's modifiers, one bit each.
 inline constexpr int kZwCtrl = 1;
 inline constexpr int kZwShift = 2;
+inline constexpr int kZwAlt = 4;  // or Meta

@@ -30,7 +30,7 @@ mergeInto(LibraryManager.library, {
     if (done && typeof done.catch === 'function') done.catch(function() {});
   },
 
-  zw_listen_full_screen__deps: ['$ZW', '$ZWMenu', '$ZWFullScreen'],
+  zw_listen_full_screen__deps: ['$ZW', '$ZWMenu', '$ZWKeys', '$ZWFullScreen'],
   zw_listen_full_screen: function(form) {
     var root = document.documentElement;
     var changed = function() {
@@ -50,9 +50,8 @@ mergeInto(LibraryManager.library, {
     // Escape stopped it before it came here.
     document.addEventListener('keydown', function(e) {
       if (e.defaultPrevented || e.isComposing || e.altKey || e.metaKey || e.shiftKey) return;
-      var code = e.key === 'F11' && !e.ctrlKey ? {{{ kZwKeyF11 }}}
-               : e.key === 'Escape' ? {{{ kZwKeyEscape }}} : 0;
-      if (code !== 0 && _zw_key(form, code, e.ctrlKey ? {{{ kZwCtrl }}} : 0)) e.preventDefault();
+      if (!((e.key === 'F11' && !e.ctrlKey) || e.key === 'Escape')) return;
+      if (ZWKeys.press(form, e)) e.preventDefault();
     });
   },
 });

@@ -1,48 +1,31 @@
-// The page's keys and focus for the components (see dom.h): Enter in an
-// edit, the menu key and Shift+F10 on a control with a menu, Escape, and
-// the audio trace's keys, passed to zw_key; Alt with a letter or digit
-// anywhere on the page, passed to zw_access_key; the focus as C++ asks for
-// it; a panel's switch for assistive technology.
+// The page's keys and focus for the components (see dom.h): every key that
+// goes down on a control's element, passed to zw_key, which says whether
+// the control took it; Alt with a letter or digit anywhere on the page,
+// passed to zw_access_key; the focus as C++ asks for it; a panel's switch
+// for assistive technology.
 
 mergeInto(LibraryManager.library, {
   $ZWKeys: {
-    // The keys zw_key takes besides Enter, the menu key and Escape, by the
-    // browser's name.
-    named: {
-      ArrowLeft: {{{ kZwKeyLeft }}},
-      ArrowRight: {{{ kZwKeyRight }}},
-      ArrowUp: {{{ kZwKeyUp }}},
-      ArrowDown: {{{ kZwKeyDown }}},
-      Home: {{{ kZwKeyHome }}},
-      End: {{{ kZwKeyEnd }}},
-    },
-    // The code zw_key takes for the key, or 0.
-    codeOf: function(e) {
-      if (e.key === 'Enter') return {{{ kZwKeyEnter }}};
-      if (e.key === 'ContextMenu' || (e.key === 'F10' && e.shiftKey && !e.ctrlKey)) {
-        return {{{ kZwKeyMenu }}};
-      }
-      // The control's first (the audio trace's end); else the page's
-      // listener gives it to the form (full_screen_library.js).
-      if (e.key === 'Escape') return {{{ kZwKeyEscape }}};
-      // H by its place on the keyboard, whatever the layout's letter.
-      return ZWKeys.named[e.key] || (e.code === 'KeyH' ? {{{ kZwKeyH }}} : 0);
-    },
-    modifiers: function(e) {
-      return (e.ctrlKey ? {{{ kZwCtrl }}} : 0) | (e.shiftKey ? {{{ kZwShift }}} : 0);
+    // Passes the key to zw_key as the control's at handle: letters and
+    // digits by their place on the keyboard, whatever the layout's
+    // character, the other keys by their names. True if the control took it.
+    press: function(handle, e) {
+      var name = /^(?:Key[A-Z]|Digit[0-9])$/.test(e.code) ? e.code : e.key;
+      var modifiers = (e.ctrlKey ? {{{ kZwCtrl }}} : 0) | (e.shiftKey ? {{{ kZwShift }}} : 0) |
+                      (e.altKey || e.metaKey ? {{{ kZwAlt }}} : 0);
+      return _zw_key(handle, allocateUTF8(name || ''), modifiers) !== 0;
     },
   },
 
-  // Where zw_key says the control took the key, the browser does nothing
-  // of its own with it.
+  // Where the control took the key, the browser does nothing of its own
+  // with it.
   zw_listen_keys__deps: ['$ZW', '$ZWKeys'],
   zw_listen_keys: function(handle) {
     var element = ZW.elements[handle];
     element.addEventListener('keydown', function(e) {
       // A key that ends an input method's composition is the method's.
-      if (e.isComposing || e.keyCode === 229 || e.altKey || e.metaKey) return;
-      var code = ZWKeys.codeOf(e);
-      if (code !== 0 && _zw_key(handle, code, ZWKeys.modifiers(e))) e.preventDefault();
+      if (e.isComposing || e.keyCode === 229) return;
+      if (ZWKeys.press(handle, e)) e.preventDefault();
     });
   },
 

@@ -71,10 +71,10 @@ mergeInto(LibraryManager.library, {
   zw_listen_context_menu__deps: ['$ZW', '$ZWMenu'],
   zw_listen_context_menu: function(handle) {
     var element = ZW.elements[handle];
-    // A right press leaves the focus where it is, as on the desktop, so the
-    // menu has it to give back.
+    // A right press on a control with a menu leaves the focus where it is,
+    // as on the desktop, so the menu has it to give back.
     element.addEventListener('mousedown', function(e) {
-      if (e.button === 2) e.preventDefault();
+      if (e.button === 2 && !e.defaultPrevented && _zw_has_menu(handle)) e.preventDefault();
     });
     element.addEventListener('contextmenu', function(e) {
       if (e.defaultPrevented) return;  // a control inside opened its own
