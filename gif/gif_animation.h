@@ -47,7 +47,6 @@ class TGifAnimation {
   TGifAnimation& operator=(const TGifAnimation&) = delete;
 
   void AddFrame(const TBitmap& frame);
-  int FrameCount() const { return frameCount_; }
   const std::filesystem::path& Target() const { return file_.Target(); }
   // Finishes the file and puts it in place of the target. Needs a frame.
   void Commit();

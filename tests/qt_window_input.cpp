@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "platform/qt/qt_keys.h"
 #include "platform/qt/qt_widget_set.h"
 #include "tests/window_input.h"
 
@@ -40,38 +41,6 @@ void PressKey(TForm& /*form*/, const TControl& control, TKey key, bool ctrl) {
   QTest::keyClick(&widget, key == TKey::Enter ? Qt::Key_Return : Qt::Key_Menu,
                   ctrl ? Qt::ControlModifier : Qt::NoModifier);
 }
-
-namespace {
-
-Qt::Key QtKeyOf(TKey key) {
-  switch (key) {
-    case TKey::Enter:
-      return Qt::Key_Return;
-    case TKey::Menu:
-      return Qt::Key_Menu;
-    case TKey::F11:
-      return Qt::Key_F11;
-    case TKey::Escape:
-      return Qt::Key_Escape;
-    case TKey::Left:
-      return Qt::Key_Left;
-    case TKey::Right:
-      return Qt::Key_Right;
-    case TKey::Up:
-      return Qt::Key_Up;
-    case TKey::Down:
-      return Qt::Key_Down;
-    case TKey::Home:
-      return Qt::Key_Home;
-    case TKey::End:
-      return Qt::Key_End;
-    case TKey::H:
-      return Qt::Key_H;
-  }
-  return Qt::Key_unknown;
-}
-
-}  // namespace
 
 void PressFocusedKey(TForm& form, TKey key, bool shift) {
   QWidget* focused = QApplication::focusWidget();

@@ -5,7 +5,7 @@
 #include <limits>
 
 // Arithmetic with the program's checking rules: integers that do not fit and
-// floating-point results that go wrong raise errors (platform/errors.h)
+// floating-point results that go wrong raise errors (platform/core/errors.h)
 // instead of wrapping or turning into infinities.
 namespace checked {
 

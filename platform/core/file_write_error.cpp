@@ -35,8 +35,7 @@ std::string Cause(int errorNumber) {
 }  // namespace
 
 FileWriteError::FileWriteError(const std::filesystem::path& file, int errorNumber)
-    : AppError("「" + file.string() + "」を保存できませんでした: " + Cause(errorNumber)),
-      errorNumber_(errorNumber) {}
+    : AppError("「" + file.string() + "」を保存できませんでした: " + Cause(errorNumber)) {}
 
 FileWriteError::FileWriteError(const std::filesystem::path& file, const std::string& cause)
-    : AppError("「" + file.string() + "」を保存できませんでした: " + cause), errorNumber_(0) {}
+    : AppError("「" + file.string() + "」を保存できませんでした: " + cause) {}

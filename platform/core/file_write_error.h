@@ -13,8 +13,4 @@ class FileWriteError : public AppError {
   FileWriteError(const std::filesystem::path& file, int errorNumber);
   // A cause other than the system's: what went wrong, in Japanese.
   FileWriteError(const std::filesystem::path& file, const std::string& cause);
-  int ErrorNumber() const noexcept { return errorNumber_; }
-
- private:
-  int errorNumber_;
 };

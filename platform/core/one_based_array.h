@@ -16,9 +16,6 @@ class OneBasedArray {
 
   friend bool operator==(const OneBasedArray&, const OneBasedArray&) = default;
 
-  static constexpr std::int64_t Low() { return 1; }
-  static constexpr std::int64_t High() { return N; }
-
  private:
   static std::size_t Checked(std::int64_t index) {
     if (index < 1 || index > static_cast<std::int64_t>(N)) throw RangeError();

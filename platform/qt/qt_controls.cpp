@@ -1,26 +1,18 @@
-// The peers of buttons, edits, labels and images; forms and panels have
+// The peers of buttons, edits and labels; forms, panels and images have
 // files of their own.
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPaintEvent>
-#include <QPainter>
 #include <QPushButton>
-#include <QShortcut>
 #include <QShortcutEvent>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
-#include "platform/components/image.h"
-#include "platform/qt/qt_color.h"
-#include "platform/qt/qt_form.h"
-#include "platform/qt/qt_image.h"
-#include "platform/qt/qt_panel.h"
+#include "platform/components/button.h"
+#include "platform/components/edit.h"
+#include "platform/components/label.h"
 #include "platform/qt/qt_peer.h"
+#include "platform/qt/qt_peer_factory.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_widget_set.h"
-#include "platform/qt/qt_zoom.h"
 
 namespace {
 
@@ -48,12 +40,12 @@ class ButtonWidget final : public TPeerWidget<QPushButton> {
   }
 };
 
-class ButtonPeer final : public TQtControlPeer {
+class ButtonPeer final : public TQtPeer<TButtonPeer> {
  public:
   ButtonPeer(TControl& control, QWidget* parent)
-      : TQtControlPeer(std::make_unique<ButtonWidget>(control, parent)) {}
+      : TQtPeer(std::make_unique<ButtonWidget>(control, parent)) {}
 
-  void SetCaption(const TCaptionParts& caption) override {
+  void SetCaption(const TAccessKeyCaption& caption) override {
     static_cast<QPushButton&>(Widget()).setText(MnemonicText(caption));
   }
 };
@@ -73,11 +65,11 @@ class EditWidget final : public TPeerWidget<QLineEdit> {
   }
 };
 
-class EditPeer final : public TQtControlPeer {
+class EditPeer final : public TQtPeer<TEditPeer> {
  public:
   // A line edit draws its text in the Text role, on the Base colour.
   EditPeer(TControl& control, QWidget* parent)
-      : TQtControlPeer(std::make_unique<EditWidget>(control, parent), QPalette::Text) {}
+      : TQtPeer(std::make_unique<EditWidget>(control, parent), QPalette::Text) {}
 
   void SetText(const std::string& text) override { Edit().setText(ToQString(text)); }
   std::string Text() const override { return ToText(Edit().text()); }
@@ -102,165 +94,32 @@ class LabelWidget final : public TPeerWidget<QLabel> {
   void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
 };
 
-class LabelPeer final : public TQtControlPeer {
+class LabelPeer final : public TQtPeer<TLabelPeer> {
  public:
   LabelPeer(TControl& control, QWidget* parent)
-      : TQtControlPeer(std::make_unique<LabelWidget>(control, parent)) {}
+      : TQtPeer(std::make_unique<LabelWidget>(control, parent)) {}
 
-  void SetText(const std::string& text) override {
-    static_cast<QLabel&>(Widget()).setText(ToQString(text));
+  void SetCaption(const std::string& caption) override {
+    static_cast<QLabel&>(Widget()).setText(ToQString(caption));
   }
-};
-
-// Shows a bitmap at its top-left corner, one to one, straight from the
-// bitmap's own pixels.
-class ImageWidget final : public TPeerWidget<QWidget> {
- public:
-  ImageWidget(TControl& control, QWidget* parent) : TPeerWidget<QWidget>(control, parent) {
-    UpdateOpaque();
-  }
-
-  // Called once per frame, at its first drawing call: the repaint is
-  // merely scheduled.
-  void ShowPicture(const TBitmap& bitmap) {
-    // The bitmap is at the image's zoom; Qt's logical pixels are at the
-    // window's. Where the two differ only by the screen's ratio, every
-    // pixel of the bitmap is one of the screen.
-    const double ratio = static_cast<const TImage&>(Control()).Zoom() / qt_zoom::Factor();
-    if (!Wraps(bitmap) || view_.devicePixelRatio() != ratio) {
-      view_ = ImageOf(bitmap);
-      view_.setDevicePixelRatio(ratio);
-      UpdateOpaque();
-    }
-    update();
-  }
-
- protected:
-  void paintEvent(QPaintEvent* /*event*/) override {
-    if (!view_.isNull()) {
-      QPainter painter(this);
-      painter.drawImage(0, 0, view_);
-    }
-    // Over the picture on the screen only, never in it.
-    if (marker_) PaintMarker();
-    if (hasFocus()) {
-      QPainter painter(this);
-      QStyleOptionFocusRect option;
-      option.initFrom(this);
-      option.rect = rect().adjusted(1, 1, -1, -1);
-      style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
-    }
-    PassUp({.Kind = TPeerEventKind::PictureShown});
-  }
-
-  void focusInEvent(QFocusEvent* event) override {
-    QWidget::focusInEvent(event);
-    update();
-  }
-
- public:
-  void ShowMarker(const std::optional<TMarker>& marker) {
-    marker_ = marker;
-    update();
-  }
-
-  // Alt with key runs the image's access key: a shortcut of the window, as
-  // the panels' are.
-  void SetAccessKey(char key) {
-    delete shortcut_;
-    shortcut_ = nullptr;
-    if (key == 0) return;
-    shortcut_ = new QShortcut(
-        QKeySequence(QKeyCombination(Qt::AltModifier, static_cast<Qt::Key>(key))), this);
-    shortcut_->setContext(Qt::WindowShortcut);
-    shortcut_->setAutoRepeat(false);
-    connect(shortcut_, &QShortcut::activated, this,
-            [this] { PassUp({.Kind = TPeerEventKind::Press}); });
-  }
-
- protected:
-  void focusOutEvent(QFocusEvent* event) override {
-    QWidget::focusOutEvent(event);
-    update();
-  }
-
-  void resizeEvent(QResizeEvent* event) override {
-    QWidget::resizeEvent(event);
-    UpdateOpaque();
-  }
-
- private:
-  bool Wraps(const TBitmap& bitmap) const {
-    return !view_.isNull() && view_.constBits() == reinterpret_cast<const uchar*>(bitmap.Bits()) &&
-           view_.width() == bitmap.Width() && view_.height() == bitmap.Height();
-  }
-
-  void UpdateOpaque() {
-    // While the bitmap covers the whole control, Qt need not paint the
-    // parent beneath it first: a full-plane fill on every frame. Otherwise
-    // the parent's background shows around it.
-    const bool covered = !view_.isNull() && view_.deviceIndependentSize().width() >= width() &&
-                         view_.deviceIndependentSize().height() >= height();
-    setAttribute(Qt::WA_OpaquePaintEvent, covered);
-  }
-
-  // The audio trace's point: a ring in the curve's colour with a dark
-  // outline, its centre on the bitmap's pixel, at the window's zoom.
-  void PaintMarker() {
-    const double ratio = view_.isNull() ? 1 : view_.devicePixelRatio();
-    const QPointF centre((marker_->X + 0.5) / ratio, (marker_->Y + 0.5) / ratio);
-    const double radius = 7 * qt_zoom::Factor();
-    const double width = 3 * qt_zoom::Factor();
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(0, 0, 0), width + 2 * qt_zoom::Factor()));
-    painter.drawEllipse(centre, radius, radius);
-    painter.setPen(QPen(ToQColor(marker_->Color), width));
-    painter.drawEllipse(centre, radius, radius);
-  }
-
-  QImage view_;  // wraps the bitmap's pixels without a copy
-  std::optional<TMarker> marker_;
-  QShortcut* shortcut_ = nullptr;  // the access key's; a child, freed with the widget
-};
-
-class ImagePeer final : public TQtControlPeer {
- public:
-  ImagePeer(TControl& control, QWidget* parent)
-      : TQtControlPeer(std::make_unique<ImageWidget>(control, parent)) {}
-
-  void ShowPicture(const TBitmap& bitmap) override {
-    static_cast<ImageWidget&>(Widget()).ShowPicture(bitmap);
-  }
-  void ShowMarker(const std::optional<TMarker>& marker) override {
-    static_cast<ImageWidget&>(Widget()).ShowMarker(marker);
-  }
-  void SetAccessKey(char key) override { static_cast<ImageWidget&>(Widget()).SetAccessKey(key); }
 };
 
 }  // namespace
 
-std::unique_ptr<TControlPeer> TQtWidgetSet::CreatePeer(TControl& control, TPeerKind kind,
-                                                       TControlPeer* parent) {
-  QWidget* inside = parent ? &static_cast<TQtControlPeer*>(parent)->ChildParent() : nullptr;
-  switch (kind) {
-    case TPeerKind::Form:
-      return MakeFormPeer(control);
-    case TPeerKind::Panel:
-      return MakePanelPeer(control, inside);
-    case TPeerKind::Button:
-      return std::make_unique<ButtonPeer>(control, inside);
-    case TPeerKind::Edit:
-      return std::make_unique<EditPeer>(control, inside);
-    case TPeerKind::Label:
-      return std::make_unique<LabelPeer>(control, inside);
-    case TPeerKind::Image:
-      return std::make_unique<ImagePeer>(control, inside);
-  }
-  return nullptr;
+QWidget* ChildParentOf(TControlPeer* parent) {
+  return parent != nullptr ? &dynamic_cast<TQtWidgetPeer&>(*parent).ChildParent() : nullptr;
 }
 
-QWidget& QtWidgetOf(const TControl& control) {
-  return static_cast<const TQtControlPeer&>(control.Peer()).Widget();
+std::unique_ptr<TButtonPeer> TQtPeerFactory::CreateButton(TButton& button, TControlPeer* parent) {
+  return std::make_unique<ButtonPeer>(button, ChildParentOf(parent));
 }
+
+std::unique_ptr<TEditPeer> TQtPeerFactory::CreateEdit(TEdit& edit, TControlPeer* parent) {
+  return std::make_unique<EditPeer>(edit, ChildParentOf(parent));
+}
+
+std::unique_ptr<TLabelPeer> TQtPeerFactory::CreateLabel(TLabel& label, TControlPeer* parent) {
+  return std::make_unique<LabelPeer>(label, ChildParentOf(parent));
+}
+
+QWidget& QtWidgetOf(const TControl& control) { return QtWidgetOfPeer(control.Peer()); }

@@ -1,7 +1,5 @@
 // The form's window: the client area at the window's zoom, the zoom's keys,
 // and the presenter's view.
-#include "platform/qt/qt_form.h"
-
 #include <QGuiApplication>
 #include <QResizeEvent>
 #include <QScreen>
@@ -11,6 +9,9 @@
 #include <algorithm>
 #include <functional>
 
+#include "platform/components/form.h"
+#include "platform/qt/qt_peer.h"
+#include "platform/qt/qt_peer_factory.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_zoom.h"
 
@@ -144,9 +145,9 @@ class FormWidget final : public TPeerWidget<QWidget> {
   bool screenWatched_ = false;
 };
 
-class FormPeer final : public TQtControlPeer {
+class FormPeer final : public TQtPeer<TFormPeer> {
  public:
-  explicit FormPeer(TControl& control) : TQtControlPeer(std::make_unique<FormWidget>(control)) {}
+  explicit FormPeer(TForm& form) : TQtPeer(std::make_unique<FormWidget>(form)) {}
 
   QWidget& ChildParent() const override { return Window().Client(); }
 
@@ -156,13 +157,13 @@ class FormPeer final : public TQtControlPeer {
   }
   void Rescale() override {}  // the window's size follows its zoom itself
   void SetColor(std::optional<TColor> color) override {
-    TQtControlPeer::SetColor(color);
+    TQtPeer::SetColor(color);
     // The presenter's view shows the form's colour around it.
     Window().Client().setPalette(Window().palette());
   }
-  void SetText(const std::string& text) override {
-    Widget().setWindowTitle(ToQString(text));
-    Window().Client().setAccessibleName(ToQString(text));
+  void SetTitle(const std::string& title) override {
+    Widget().setWindowTitle(ToQString(title));
+    Window().Client().setAccessibleName(ToQString(title));
   }
   void Show() override {
     if (!placed_) {
@@ -172,7 +173,20 @@ class FormPeer final : public TQtControlPeer {
     }
     Widget().show();
   }
+  // A closed window goes away: nothing shows in its place.
+  void Close(const std::string& /*notice*/) override { Widget().close(); }
   void SetFullScreen(bool on) override { Window().SetFullScreen(on); }
+  void SetTabOrder(const std::vector<TControlPeer*>& chain) override {
+    // A control of a kind that takes no focus by itself (the plane) takes
+    // it by Tab once it is in the chain; a click leaves the focus where it
+    // is.
+    for (TControlPeer* peer : chain) {
+      QWidget& widget = QtWidgetOfPeer(*peer);
+      if (widget.focusPolicy() == Qt::NoFocus) widget.setFocusPolicy(Qt::TabFocus);
+    }
+    for (std::size_t i = 1; i < chain.size(); ++i)
+      QWidget::setTabOrder(&QtWidgetOfPeer(*chain[i - 1]), &QtWidgetOfPeer(*chain[i]));
+  }
 
  private:
   FormWidget& Window() const { return static_cast<FormWidget&>(Widget()); }
@@ -182,6 +196,6 @@ class FormPeer final : public TQtControlPeer {
 
 }  // namespace
 
-std::unique_ptr<TQtControlPeer> MakeFormPeer(TControl& control) {
-  return std::make_unique<FormPeer>(control);
+std::unique_ptr<TFormPeer> TQtPeerFactory::CreateForm(TForm& form) {
+  return std::make_unique<FormPeer>(form);
 }

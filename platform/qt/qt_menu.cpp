@@ -5,6 +5,7 @@
 #include "platform/components/menu_item.h"
 #include "platform/components/popup_menu.h"
 #include "platform/qt/qt_peer.h"
+#include "platform/qt/qt_peer_factory.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_widget_set.h"
 
@@ -23,7 +24,7 @@ class MenuItemPeer final : public TMenuItemPeer {
 
   void SetName(const std::string& name) override { action_->setObjectName(ToQString(name)); }
   // Qt finds the key in the text itself.
-  void SetCaption(const TCaptionParts& caption, char /*accessKey*/) override {
+  void SetCaption(const TAccessKeyCaption& caption) override {
     action_->setText(MnemonicText(caption));
   }
   void SetEnabled(bool enabled) override { action_->setEnabled(enabled); }
@@ -50,7 +51,7 @@ class MenuPeer final : public TMenuPeer {
     return std::make_unique<MenuItemPeer>(item, *menu_);
   }
   void Popup(TControlPeer& over, int x, int y) override {
-    menu_->popup(static_cast<TQtControlPeer&>(over).Widget().mapToGlobal(QPoint(x, y)));
+    menu_->popup(QtWidgetOfPeer(over).mapToGlobal(QPoint(x, y)));
   }
 
   QMenu& Menu() const { return *menu_; }
@@ -62,9 +63,8 @@ class MenuPeer final : public TMenuPeer {
 
 }  // namespace
 
-std::unique_ptr<TMenuPeer> TQtWidgetSet::CreateMenu(TControlPeer* owner) {
-  return std::make_unique<MenuPeer>(owner ? &static_cast<TQtControlPeer*>(owner)->Widget()
-                                          : nullptr);
+std::unique_ptr<TMenuPeer> TQtPeerFactory::CreateMenu(TPopupMenu& /*menu*/, TControlPeer* owner) {
+  return std::make_unique<MenuPeer>(owner != nullptr ? &QtWidgetOfPeer(*owner) : nullptr);
 }
 
 QMenu& QtMenuOf(const TPopupMenu& menu) { return static_cast<const MenuPeer&>(menu.Peer()).Menu(); }

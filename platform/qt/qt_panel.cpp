@@ -4,17 +4,13 @@
 #include <QAccessibleWidget>
 #include <QKeySequence>
 #include <QMouseEvent>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QShortcut>
-#include <QTextLayout>
 #include <algorithm>
-#include <limits>
-#include <utility>
-#include <vector>
 
 #include "platform/components/panel.h"
 #include "platform/qt/qt_color.h"
+#include "platform/qt/qt_peer_factory.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_zoom.h"
 
@@ -25,104 +21,7 @@ constexpr TColor kBevelLight = clWhite;
 constexpr TColor kBevelShadow = RGBColor(160, 160, 160);
 constexpr int kBevelWidth = 1;
 
-// A text item as QPainter hands it to a paint engine: where and what.
-struct TextItemAt {
-  QPointF at;
-  QString text;
-  qreal width = 0;
-};
-
-// What QPainter handed a recording paint engine.
-struct Recording {
-  std::vector<TextItemAt> items;
-  bool clipped = false;  // a clip was set
-};
-
-// Whether two recordings draw the same items in the same places relative to
-// their first one. Exact comparisons: glyphs land on pixels by these values.
-bool SameRelativeItems(const std::vector<TextItemAt>& a, const std::vector<TextItemAt>& b) {
-  if (a.empty() || a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const QPointF da = a[i].at - a.front().at;
-    const QPointF db = b[i].at - b.front().at;
-    if (a[i].text != b[i].text || a[i].width != b[i].width || da.x() != db.x() || da.y() != db.y())
-      return false;
-  }
-  return true;
-}
-
-// A paint engine that keeps the text items drawn with it and notes any
-// clipping; it draws nothing.
-class TextItemRecorder final : public QPaintEngine {
- public:
-  TextItemRecorder() : QPaintEngine(QPaintEngine::AllFeatures) {}
-
-  bool begin(QPaintDevice* /*device*/) override { return true; }
-  bool end() override { return true; }
-  void updateState(const QPaintEngineState& state) override {
-    constexpr auto kClip = QPaintEngine::DirtyClipRegion | QPaintEngine::DirtyClipPath |
-                           QPaintEngine::DirtyClipEnabled;
-    if ((state.state() & kClip) != 0) recording.clipped = true;
-  }
-  void drawPixmap(const QRectF& /*r*/, const QPixmap& /*pm*/, const QRectF& /*sr*/) override {}
-  void drawTextItem(const QPointF& at, const QTextItem& item) override {
-    recording.items.push_back({at, item.text(), item.width()});
-  }
-  Type type() const override { return QPaintEngine::User; }
-
-  Recording recording;
-};
-
-// A paint device with a widget's metrics, so text is laid out for it as for
-// the widget, whose painting is only recorded.
-class TextItemDevice final : public QPaintDevice {
- public:
-  explicit TextItemDevice(const QWidget& like) : like_(like) {}
-
-  QPaintEngine* paintEngine() const override { return &recorder_; }
-  // What the painting since the last call recorded.
-  Recording Take() { return std::exchange(recorder_.recording, {}); }
-
- protected:
-  int metric(PaintDeviceMetric metric) const override {
-    switch (metric) {
-      case PdmWidth:
-        return like_.width();
-      case PdmHeight:
-        return like_.height();
-      case PdmWidthMM:
-        return like_.widthMM();
-      case PdmHeightMM:
-        return like_.heightMM();
-      case PdmNumColors:
-        return like_.colorCount();
-      case PdmDepth:
-        return like_.depth();
-      case PdmDpiX:
-        return like_.logicalDpiX();
-      case PdmDpiY:
-        return like_.logicalDpiY();
-      case PdmPhysicalDpiX:
-        return like_.physicalDpiX();
-      case PdmPhysicalDpiY:
-        return like_.physicalDpiY();
-      case PdmDevicePixelRatio:
-        return qRound(like_.devicePixelRatio());
-      case PdmDevicePixelRatioScaled:
-        return qRound(like_.devicePixelRatio() * devicePixelRatioFScale());
-    }
-    return QPaintDevice::metric(metric);
-  }
-
- private:
-  const QWidget& like_;
-  mutable TextItemRecorder recorder_;
-};
-
-QKeySequence AltWith(char key) {
-  // Qt's codes for digits and upper-case letters are those characters.
-  return QKeySequence(QKeyCombination(Qt::AltModifier, static_cast<Qt::Key>(key)));
-}
+QKeySequence AltWith(char key) { return KeySequenceOf(AccessKeyPress(key)); }
 
 }  // namespace
 
@@ -181,70 +80,6 @@ class TPanelWidget::Accessible : public QAccessibleWidget {
   TPanelWidget& Panel() const { return *static_cast<TPanelWidget*>(widget()); }
 };
 
-// The caption laid out once and drawn on every paint as QPainter::drawText
-// draws it. drawText lays the text out anew each time, and that is most of
-// the cost when a child's repaint (an edit whose text changed) paints the
-// panel beneath it. Both are recorded once: the layout is used only where it
-// draws the same text items at the same places, else drawText goes on.
-class TPanelWidget::CaptionLayout {
- public:
-  CaptionLayout(const QWidget& panel, const QString& caption, const QRect& area, int flags)
-      : caption_(caption),
-        area_(area),
-        flags_(flags),
-        ratio_(panel.devicePixelRatio()),
-        layout_(caption, panel.font(), &panel) {
-    const QFont font = panel.font();
-    if (font.underline() || font.overline() || font.strikeOut()) return;
-    TextItemDevice device(panel);
-    QPainter painter(&device);
-    painter.setFont(font);
-    painter.setLayoutDirection(panel.layoutDirection());
-    painter.drawText(area_, flags_, caption_);
-    const Recording byDrawText = device.Take();
-    // Clipped text, as a caption wider than the panel, stays with drawText.
-    if (byDrawText.clipped || !LayOut(panel)) return;
-    layout_.lineAt(0).draw(&painter, QPointF(0, 0));
-    const Recording byLayout = device.Take();
-    if (!SameRelativeItems(byDrawText.items, byLayout.items)) return;
-    origin_ = byDrawText.items.front().at - byLayout.items.front().at;
-    usable_ = true;
-  }
-
-  bool Matches(qreal ratio) const { return ratio == ratio_; }
-
-  // Draws as painter.drawText(area, flags, caption) does.
-  void Draw(QPainter& painter) const {
-    if (usable_)
-      layout_.lineAt(0).draw(&painter, origin_);
-    else
-      painter.drawText(area_, flags_, caption_);
-  }
-
- private:
-  // One line, as drawText makes of a single-line caption.
-  bool LayOut(const QWidget& panel) {
-    QTextOption option;
-    option.setTextDirection(panel.layoutDirection());
-    option.setWrapMode(QTextOption::ManualWrap);
-    layout_.setTextOption(option);
-    layout_.setCacheEnabled(true);
-    layout_.beginLayout();
-    QTextLine line = layout_.createLine();
-    if (line.isValid()) line.setLineWidth(std::numeric_limits<int>::max() / 2);
-    layout_.endLayout();
-    return layout_.lineCount() == 1 && line.textLength() == caption_.size();
-  }
-
-  QString caption_;
-  QRect area_;
-  int flags_;
-  qreal ratio_;
-  QTextLayout layout_;
-  QPointF origin_;  // where the line goes so its items land where drawText puts them
-  bool usable_ = false;
-};
-
 TPanelWidget::TPanelWidget(TControl& control, QWidget* parent)
     : TPeerWidget<QWidget>(control, parent) {
   [[maybe_unused]] static const bool accessible =
@@ -259,13 +94,11 @@ TPanelWidget::~TPanelWidget() = default;
 
 void TPanelWidget::SetCaption(const QString& caption) {
   caption_ = caption;
-  captionLayout_.reset();
   update();
 }
 
 void TPanelWidget::SetAlignment(TAlignment alignment) {
   alignment_ = alignment;
-  captionLayout_.reset();
   update();
 }
 
@@ -285,14 +118,7 @@ void TPanelWidget::SetAccessKey(char key) {
   accessKey_ = key;
   delete shortcut_;
   shortcut_ = nullptr;
-  if (key == 0) return;
-  // A shortcut of the window: Qt passes it over while the panel is disabled
-  // or hidden, or another window (an error report) is active.
-  shortcut_ = new QShortcut(AltWith(key), this);
-  shortcut_->setContext(Qt::WindowShortcut);
-  // Holding the keys down toggles once, not back and forth.
-  shortcut_->setAutoRepeat(false);
-  connect(shortcut_, &QShortcut::activated, this, &TPanelWidget::Press);
+  if (key != 0) shortcut_ = MakeAccessKeyShortcut(*this, key, [this] { Press(); });
 }
 
 void TPanelWidget::Press() { PassUp({.Kind = TPeerEventKind::Press}); }
@@ -314,34 +140,13 @@ void TPanelWidget::paintEvent(QPaintEvent* /*event*/) {
   painter.fillRect(width - w, 0, w, height, ToQColor(kBevelShadow));
 
   painter.setPen(palette().color(QPalette::WindowText));
-  DrawCaption(painter);
+  if (!caption_.isEmpty()) painter.drawText(contentsRect(), CaptionFlags(), caption_);
 }
 
 int TPanelWidget::CaptionFlags() const {
   const Qt::Alignment horizontal =
       alignment_ == TAlignment::taLeftJustify ? Qt::AlignLeft : Qt::AlignHCenter;
   return int(horizontal | Qt::AlignVCenter | Qt::TextSingleLine);
-}
-
-void TPanelWidget::DrawCaption(QPainter& painter) {
-  if (caption_.isEmpty()) return;
-  if (!captionLayout_ || !captionLayout_->Matches(devicePixelRatio()))
-    captionLayout_ =
-        std::make_unique<CaptionLayout>(*this, caption_, contentsRect(), CaptionFlags());
-  captionLayout_->Draw(painter);
-}
-
-void TPanelWidget::changeEvent(QEvent* event) {
-  const QEvent::Type type = event->type();
-  if (type == QEvent::FontChange || type == QEvent::LayoutDirectionChange ||
-      type == QEvent::StyleChange)
-    captionLayout_.reset();
-  QWidget::changeEvent(event);
-}
-
-void TPanelWidget::resizeEvent(QResizeEvent* event) {
-  captionLayout_.reset();
-  QWidget::resizeEvent(event);
 }
 
 // The panel decides what a click is; it gets the presses on its children
@@ -379,15 +184,15 @@ void TPanelWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 
 namespace {
 
-class PanelPeer final : public TQtControlPeer {
+class PanelPeer final : public TQtPeer<TPanelPeer> {
  public:
-  PanelPeer(TControl& control, QWidget* parent)
-      : TQtControlPeer(std::make_unique<TPanelWidget>(control, parent)) {}
+  PanelPeer(TPanel& panel, QWidget* parent)
+      : TQtPeer(std::make_unique<TPanelWidget>(panel, parent)) {}
 
-  void SetText(const std::string& text) override { Panel().SetCaption(ToQString(text)); }
+  void SetCaption(const std::string& caption) override { Panel().SetCaption(ToQString(caption)); }
   void SetAlignment(TAlignment alignment) override { Panel().SetAlignment(alignment); }
   void SetAccessKey(char key) override { Panel().SetAccessKey(key); }
-  void SetAccessibleChecked(std::optional<bool> checked) override { Panel().SetChecked(checked); }
+  void SetSwitchState(std::optional<bool> on) override { Panel().SetChecked(on); }
 
  private:
   TPanelWidget& Panel() const { return static_cast<TPanelWidget&>(Widget()); }
@@ -395,6 +200,6 @@ class PanelPeer final : public TQtControlPeer {
 
 }  // namespace
 
-std::unique_ptr<TQtControlPeer> MakePanelPeer(TControl& control, QWidget* parent) {
-  return std::make_unique<PanelPeer>(control, parent);
+std::unique_ptr<TPanelPeer> TQtPeerFactory::CreatePanel(TPanel& panel, TControlPeer* parent) {
+  return std::make_unique<PanelPeer>(panel, ChildParentOf(parent));
 }

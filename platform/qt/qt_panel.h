@@ -8,7 +8,6 @@
 #include "platform/core/align.h"
 #include "platform/qt/qt_peer.h"
 
-class QPainter;
 class QShortcut;
 
 // A panel's widget: its background colour, a raised one-pixel bevel, and a
@@ -35,15 +34,11 @@ class TPanelWidget : public TPeerWidget<QWidget> {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
-  void changeEvent(QEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
-  class Accessible;     // the press action for assistive technology
-  class CaptionLayout;  // the caption laid out once, drawn on every paint
+  class Accessible;  // the press action for assistive technology
 
   int CaptionFlags() const;
-  void DrawCaption(QPainter& painter);
   // A click by keyboard or assistive technology.
   void Press();
   // Whether the press action does anything now.
@@ -53,8 +48,5 @@ class TPanelWidget : public TPeerWidget<QWidget> {
   TAlignment alignment_ = TAlignment::taCenter;
   char accessKey_ = 0;
   std::optional<bool> checked_;
-  QShortcut* shortcut_ = nullptr;                 // a child: freed with the panel
-  std::unique_ptr<CaptionLayout> captionLayout_;  // none until painted, or after a change
+  QShortcut* shortcut_ = nullptr;  // a child: freed with the panel
 };
-
-std::unique_ptr<TQtControlPeer> MakePanelPeer(TControl& control, QWidget* parent);

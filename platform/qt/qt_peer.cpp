@@ -3,26 +3,30 @@
 #include <algorithm>
 
 #include "platform/qt/qt_color.h"
-#include "platform/qt/qt_font.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_zoom.h"
 
-TQtControlPeer::TQtControlPeer(std::unique_ptr<QWidget> widget, QPalette::ColorRole textRole)
+TQtWidgetPeer::TQtWidgetPeer(std::unique_ptr<QWidget> widget, QPalette::ColorRole textRole)
     : widget_(std::move(widget)), textRole_(textRole) {
   qt_zoom::Register(*this);
 }
 
-TQtControlPeer::~TQtControlPeer() { qt_zoom::Unregister(*this); }
+TQtWidgetPeer::~TQtWidgetPeer() { qt_zoom::Unregister(*this); }
 
-void TQtControlPeer::Rescale() {
-  SetBounds(bounds_.Left, bounds_.Top, bounds_.Width, bounds_.Height);
-  if (font_) SetFont(*font_);
+void TQtWidgetPeer::Rescale() {
+  SetWidgetBounds(left_, top_, width_, height_);
+  if (font_) SetWidgetFont(*font_);
 }
 
-void TQtControlPeer::SetName(const std::string& name) { widget_->setObjectName(ToQString(name)); }
+void TQtWidgetPeer::SetWidgetName(const std::string& name) {
+  widget_->setObjectName(ToQString(name));
+}
 
-void TQtControlPeer::SetBounds(int left, int top, int width, int height) {
-  bounds_ = {left, top, width, height};
+void TQtWidgetPeer::SetWidgetBounds(int left, int top, int width, int height) {
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
   // Each edge rounded on its own, so neighbours stay neighbours.
   const int right = qt_zoom::Scaled(left + std::max(0, width));
   const int bottom = qt_zoom::Scaled(top + std::max(0, height));
@@ -31,7 +35,7 @@ void TQtControlPeer::SetBounds(int left, int top, int width, int height) {
   widget_->setGeometry(x, y, right - x, bottom - y);
 }
 
-void TQtControlPeer::SetColor(std::optional<TColor> color) {
+void TQtWidgetPeer::SetWidgetColor(std::optional<TColor> color) {
   if (!color) return;
   QPalette palette = widget_->palette();
   palette.setColor(QPalette::Window, ToQColor(*color));
@@ -39,51 +43,31 @@ void TQtControlPeer::SetColor(std::optional<TColor> color) {
   widget_->setAutoFillBackground(true);
 }
 
-void TQtControlPeer::SetFont(const TFont& font) {
+void TQtWidgetPeer::SetWidgetFont(const TFont& font) {
   font_ = font;
   widget_->setFont(qt_zoom::ScaledFont(font));
 }
 
-void TQtControlPeer::SetFontColor(TColor color) {
+void TQtWidgetPeer::SetWidgetFontColor(TColor color) {
   QPalette palette = widget_->palette();
   palette.setColor(textRole_, ToQColor(color));
   widget_->setPalette(palette);
 }
 
-void TQtControlPeer::SetEnabled(bool enabled) { widget_->setEnabled(enabled); }
-
-void TQtControlPeer::SetVisible(bool visible) { widget_->setVisible(visible); }
-
-void TQtControlPeer::SetFocus() { widget_->setFocus(); }
-
-bool TQtControlPeer::Focused() const { return widget_->hasFocus(); }
-
-void TQtControlPeer::SetAccessibleName(const std::string& name) {
+void TQtWidgetPeer::SetWidgetAccessibleName(const std::string& name) {
   // Only on a real change: Qt tells assistive technology about every set.
   const QString text = ToQString(name);
   if (widget_->accessibleName() != text) widget_->setAccessibleName(text);
 }
 
-void TQtControlPeer::SetAccessibleDescription(const std::string& description) {
+void TQtWidgetPeer::SetWidgetAccessibleDescription(const std::string& description) {
   const QString text = ToQString(description);
   if (widget_->accessibleDescription() != text) widget_->setAccessibleDescription(text);
 }
 
-void TQtControlPeer::SetTabOrder(const std::vector<TControlPeer*>& chain) {
-  // A control of a kind that takes no focus by itself (the plane) takes it
-  // by Tab once it is in the chain; a click leaves the focus where it is.
-  for (TControlPeer* peer : chain) {
-    QWidget& widget = static_cast<TQtControlPeer*>(peer)->Widget();
-    if (widget.focusPolicy() == Qt::NoFocus) widget.setFocusPolicy(Qt::TabFocus);
-  }
-  for (std::size_t i = 1; i < chain.size(); ++i)
-    QWidget::setTabOrder(&static_cast<TQtControlPeer*>(chain[i - 1])->Widget(),
-                         &static_cast<TQtControlPeer*>(chain[i])->Widget());
+QWidget& QtWidgetOfPeer(const TControlPeer& peer) {
+  return dynamic_cast<const TQtWidgetPeer&>(peer).Widget();
 }
-
-void TQtControlPeer::Show() { widget_->show(); }
-
-void TQtControlPeer::Close() { widget_->close(); }
 
 namespace {
 
@@ -94,7 +78,7 @@ QString Literal(const std::string& text) {
 
 }  // namespace
 
-QString MnemonicText(const TCaptionParts& caption) {
+QString MnemonicText(const TAccessKeyCaption& caption) {
   QString text = Literal(caption.Before);
   if (!caption.Key.empty()) text += QLatin1Char('&') + ToQString(caption.Key);
   return text + Literal(caption.After);

@@ -4,23 +4,23 @@
 #include <QByteArray>
 #include <memory>
 
-#include "platform/core/sound_buffer.h"
+#include "platform/components/sound_service.h"
 
 class QAudioSink;
 
 // The desktop's sound output: a QAudioSink on the system's default output,
 // at the system's volume, playing one buffer at a time.
-class TQtSound {
+class TQtSound final : public TSoundService {
  public:
   TQtSound();
-  ~TQtSound();
+  ~TQtSound() override;
   TQtSound(const TQtSound&) = delete;
   TQtSound& operator=(const TQtSound&) = delete;
 
   // Plays sound in place of what plays; false where there is no output
   // device or it will not start.
-  bool Play(const TSoundBuffer& sound);
-  void Stop();
+  bool Play(const TSoundBuffer& sound) override;
+  void Stop() override;
 
  private:
   std::unique_ptr<QAudioSink> sink_;

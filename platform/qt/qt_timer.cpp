@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/components/timer.h"
+#include "platform/qt/qt_event_loop.h"
 #include "platform/qt/qt_widget_set.h"
 
 namespace {
@@ -32,7 +33,7 @@ class TimerPeer final : public TTimerPeer {
 
 }  // namespace
 
-std::unique_ptr<TTimerPeer> TQtWidgetSet::CreateTimer(TTimer& timer) {
+std::unique_ptr<TTimerPeer> TQtEventLoop::CreateTimer(TTimer& timer) {
   return std::make_unique<TimerPeer>(timer);
 }
 

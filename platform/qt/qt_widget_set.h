@@ -6,10 +6,13 @@
 #include <memory>
 
 #include "platform/components/widget_set.h"
+#include "platform/qt/qt_dialogs.h"
+#include "platform/qt/qt_event_loop.h"
+#include "platform/qt/qt_files.h"
+#include "platform/qt/qt_peer_factory.h"
+#include "platform/qt/qt_shell.h"
 
-class QApplication;
 class QTimer;
-class QTranslator;
 class TQtSound;
 class TControl;
 class TPopupMenu;
@@ -24,53 +27,25 @@ class TQtWidgetSet final : public TWidgetSet {
   ~TQtWidgetSet() override;
 
   TCapabilities Capabilities() const override { return {.SaveFiles = true, .FullScreen = true}; }
-  std::unique_ptr<TControlPeer> CreatePeer(TControl& control, TPeerKind kind,
-                                           TControlPeer* parent) override;
-  std::unique_ptr<TTimerPeer> CreateTimer(TTimer& timer) override;
-  std::unique_ptr<TMenuPeer> CreateMenu(TControlPeer* owner) override;
+  TPeerFactory& Peers() override { return peers_; }
+  TEventLoopService& EventLoop() override { return eventLoop_; }
+  TDialogService& Dialogs() override { return dialogs_; }
+  TFileService& Files() override { return files_; }
+  // Made when first asked.
+  TSoundService& Sound() override;
+  TShellService& Shell() override { return shell_; }
 
-  // Makes the QApplication unless one exists already (as in tests), and
-  // gives Qt's own texts (context menus, standard dialogs) in Japanese, in
-  // the forms' Japanese face.
-  void StartApplication(int& argc, char** argv) override;
-  void EndApplication() override;
-  void SetTitle(const std::string& title) override;
-  // Wayland's app id; X11 desktops go by the executable's name in
-  // StartupWMClass.
-  void SetAppId(const std::string& id) override;
-  int Run(TForm& mainForm) override;
-  void HandlerReturned() override;
-  void ShowError(TForm* owner, const std::string& title, const std::string& message,
-                 std::function<void()> closed) override;
-  std::string DecimalSeparator() override;
-
-  void CopyToClipboard(const TBitmap& picture) override;
-  void SavePicture(TForm& owner, const TBitmap& picture, const std::string& defaultName) override;
-  void ExecuteSaveDialog(TForm& owner, const TSaveDialogOptions& options,
-                         std::function<void(const std::filesystem::path&)> chosen) override;
-  void StartProgress(TForm& owner, TProgress progress) override;
-  bool PlaySound(const TSoundBuffer& sound) override;
-  void StopSound() override;
-
-  // ---- The graph's link (qt_link.cpp): the program's one argument, the
-  // site the page is hosted at (the environment's ZAHYOU_SITE_URL, or the
-  // one it was built with), Qt's clipboard and a dialog of its own.
-  std::string StartLink() override { return startLink_; }
-  std::optional<std::string> SiteAddress() override;
-  void ReplaceFragment(const std::string& /*fragment*/) override {}
-  void CopyTextToClipboard(const std::string& text) override;
-  int ShorterScreenSide(TForm& owner) override;
-  void ShowPictureDialog(TForm& owner, const std::string& title, const TBitmap& picture,
-                         const std::string& text) override;
-  void Post(std::function<void()> work) override;
-  // For tests, whose QApplication has arguments of its own.
-  void SetStartLink(const std::string& link) { startLink_ = link; }
+  TQtShell& QtShell() { return shell_; }
+  // Frees the sound output, which must go before Qt does.
+  void ReleaseSound();
 
  private:
-  std::string startLink_;
-  std::unique_ptr<QApplication> ownQt_;   // declared first: destroyed last
-  std::unique_ptr<QTranslator> qtTexts_;  // Qt's texts in Japanese, while installed
-  std::unique_ptr<TQtSound> sound_;       // made when first asked, freed before Qt
+  TQtPeerFactory peers_;
+  TQtShell shell_;
+  TQtDialogs dialogs_;
+  TQtFiles files_{dialogs_};
+  TQtEventLoop eventLoop_{*this};
+  std::unique_ptr<TQtSound> sound_;
 };
 
 // The Qt widget that shows control, the menu of a popup menu and the clock
@@ -78,8 +53,3 @@ class TQtWidgetSet final : public TWidgetSet {
 QWidget& QtWidgetOf(const TControl& control);
 QMenu& QtMenuOf(const TPopupMenu& menu);
 QTimer& QtTimerOf(const TTimer& timer);
-
-// Writes picture to file as PNG, through Qt's image writer. The file
-// appears under its name only when complete; a failure throws
-// FileWriteError naming it.
-void SavePicture(const TBitmap& picture, const std::filesystem::path& file);

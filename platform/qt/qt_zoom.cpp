@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/core/zoom.h"
 #include "platform/qt/qt_font.h"
 #include "platform/qt/qt_peer.h"
 
@@ -12,8 +13,8 @@ namespace {
 
 double factor = 1;
 
-std::vector<TQtControlPeer*>& Peers() {
-  static std::vector<TQtControlPeer*> peers;
+std::vector<TQtWidgetPeer*>& Peers() {
+  static std::vector<TQtWidgetPeer*> peers;
   return peers;
 }
 
@@ -34,15 +35,15 @@ QFont ScaledFont(const TFont& font) {
 }
 
 void SetFactor(double newFactor) {
-  newFactor = std::clamp(newFactor, kMin, kMax);
+  newFactor = std::clamp(newFactor, zoom::kMin, zoom::kMax);
   if (newFactor == factor) return;
   factor = newFactor;
   // Parents first, as they were made: a child's place is in its parent.
-  for (TQtControlPeer* peer : Peers()) peer->Rescale();
+  for (TQtWidgetPeer* peer : Peers()) peer->Rescale();
 }
 
-void Register(TQtControlPeer& peer) { Peers().push_back(&peer); }
+void Register(TQtWidgetPeer& peer) { Peers().push_back(&peer); }
 
-void Unregister(TQtControlPeer& peer) { std::erase(Peers(), &peer); }
+void Unregister(TQtWidgetPeer& peer) { std::erase(Peers(), &peer); }
 
 }  // namespace qt_zoom

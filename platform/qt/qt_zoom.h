@@ -4,7 +4,7 @@
 
 #include "platform/core/font.h"
 
-class TQtControlPeer;
+class TQtWidgetPeer;
 
 // The window's own zoom, on top of what Qt does for the screen's pixel
 // ratio: Ctrl++, Ctrl+- and Ctrl+0 step it, the presenter's view sets it to
@@ -14,10 +14,9 @@ namespace qt_zoom {
 
 inline constexpr double kStep = 0.25;
 // The keys step down to half the design size; the presenter's view may go
-// further on a small screen.
+// further on a small screen, as far as the zoom's limits (zoom::kMin,
+// zoom::kMax).
 inline constexpr double kMinStep = 0.5;
-inline constexpr double kMin = 0.25;
-inline constexpr double kMax = 4;
 
 double Factor();
 // A design length in logical pixels at the factor, rounded.
@@ -31,7 +30,7 @@ QFont ScaledFont(const TFont& font);
 void SetFactor(double factor);
 
 // The peers laid out again when the factor changes.
-void Register(TQtControlPeer& peer);
-void Unregister(TQtControlPeer& peer);
+void Register(TQtWidgetPeer& peer);
+void Unregister(TQtWidgetPeer& peer);
 
 }  // namespace qt_zoom

@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
   TApplication application(qtArgc, argv);
   std::vector<std::string> reports;
   application.SetErrorHook([&](const std::string& message) { reports.push_back(message); });
-  if (linked) static_cast<TQtWidgetSet&>(WidgetSet()).SetStartLink(argv[2]);
+  if (linked) static_cast<TQtWidgetSet&>(WidgetSet()).QtShell().SetStartLink(argv[2]);
   auto& form = application.CreateForm<TFormZahyou>();
   // What a platform's peer says when the screen's pixels per design pixel
   // change: the window draws its plane again at the zoom.
