@@ -153,8 +153,10 @@ void zw_set_ready();
 int zw_play_sound(const float* samples, int frames, int rate);
 void zw_stop_sound();
 // The marker over an image's canvas (marker_library.js): shown or not, its
-// centre (x, y) and radius in the bitmap's pixels, its CSS colour; removed
-// with the image.
-void zw_show_marker(int element, int shown, int x, int y, double radius, const char* color);
+// centre (x, y) and radius in the bitmap's pixels, the CSS widths of its
+// ring and of the dark outline on each side of it, the ring's CSS colour;
+// removed with the image.
+void zw_show_marker(int element, int shown, int x, int y, double radius, const char* ring,
+                    const char* outline, const char* color);
 void zw_remove_marker(int element);
 }

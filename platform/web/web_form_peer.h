@@ -14,7 +14,7 @@ class TForm;
 // saying so.
 class TWebFormPeer final : public TWebPeerOf<TFormPeer> {
  public:
-  TWebFormPeer(TForm& form);
+  explicit TWebFormPeer(TForm& form);
 
   void SetTitle(const std::string& title) override;
   void Show() override;

@@ -80,10 +80,15 @@ void TWebImagePeer::SetAccessibleDescription(const std::string& description) {
 void TWebImagePeer::PlaceMarker() {
   // Placed over the canvas's box as it is now: again whenever the box or
   // the bitmap changes; its size in the bitmap's pixels at the image's zoom.
+  // The ring's width scales with the window; its outline stays a whole
+  // number of device pixels, at least one.
   const double radius = marker_shape::kRadius * image_.Zoom();
+  const std::string ring = CssScaled(marker_shape::kWidth);
+  const int outline = std::max(1, static_cast<int>(marker_shape::kOutline * WebScale().Zoom()));
+  const std::string edge = CssDevicePixels(outline);
   const std::string color = marker_ ? Css(marker_->Color) : std::string();
   zw_show_marker(Element(), marker_ ? 1 : 0, marker_ ? marker_->X : 0, marker_ ? marker_->Y : 0,
-                 radius, color.c_str());
+                 radius, ring.c_str(), edge.c_str(), color.c_str());
 }
 
 void TWebImagePeer::PutPicture() {
