@@ -13,6 +13,7 @@
 #include "platform/components/menu_item.h"
 #include "platform/components/panel.h"
 #include "platform/components/popup_menu.h"
+#include "platform/headless/headless_menu.h"
 #include "platform/headless/headless_widget_set.h"
 #include "tests/component_events.h"
 
@@ -74,5 +75,49 @@ TEST(PopupMenu, AControlWithAMenuTakesTheRequestAndItemsRunWhileEnabledAndVisibl
 // The bitmap has the control's size in device pixels: design size times
 // the zoom, rounded to whole pixels, made on the first drawing and kept
 // until the zoom changes.
+
+// The menu key and Shift+F10 open the control's menu at its top-left
+// corner; any other key, F10 alone included, goes to the control's own key
+// handler with its modifiers.
+TEST(PopupMenu, TheMenuKeyOrShiftF10OpensItAtTheCornerAndOtherKeysGoToTheControl) {
+  int argc = 0;
+  TApplication application{argc, nullptr};
+  TForm form;
+  auto* image = new TImage(&form);
+  auto* menu = new TPopupMenu(&form);
+  menu->AddItem();
+  image->SetPopupMenu(menu);
+  std::vector<TKeyPress> heard;
+  image->OnKeyDown = [&](TComponent*, const TKeyPress& key) {
+    heard.push_back(key);
+    return true;
+  };
+  auto& peer = dynamic_cast<THeadlessMenuPeer&>(menu->Peer());
+  const struct {
+    TPeerEvent key;
+    bool opens;
+  } cases[] = {
+      {{.Kind = Kind::KeyDown, .Key = TKey::Menu}, true},
+      {{.Kind = Kind::KeyDown, .Key = TKey::F10, .Shift = true}, true},
+      {{.Kind = Kind::KeyDown, .Key = TKey::F10}, false},
+      {{.Kind = Kind::KeyDown, .Key = TKey::H, .Ctrl = true, .Alt = true}, false},
+  };
+  for (const auto& c : cases) {
+    const int popups = peer.Popups;
+    heard.clear();
+    EXPECT_TRUE(image->HandlePeerEvent(c.key));
+    EXPECT_EQ(peer.Popups - popups, c.opens ? 1 : 0) << static_cast<int>(c.key.Key);
+    if (c.opens) {
+      EXPECT_EQ(peer.LastPopup->X, 0);
+      EXPECT_EQ(peer.LastPopup->Y, 0);
+      EXPECT_TRUE(heard.empty());
+    } else {
+      ASSERT_EQ(heard.size(), 1u);
+      EXPECT_EQ(heard[0].Key, c.key.Key);
+      EXPECT_EQ(heard[0].Ctrl, c.key.Ctrl);
+      EXPECT_EQ(heard[0].Alt, c.key.Alt);
+    }
+  }
+}
 
 }  // namespace

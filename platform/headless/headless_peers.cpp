@@ -19,8 +19,6 @@ THeadlessPeer::THeadlessPeer(TControl& control) : Control(control) {
 THeadlessPeer::~THeadlessPeer() {
   // No list keeps a freed peer.
   std::erase(Headless().LivePeers, this);
-  std::erase_if(Headless().PendingPictures,
-                [this](const THeadlessImagePeer* peer) { return peer == this; });
   if (Headless().FocusedPeer == this) Headless().FocusedPeer = nullptr;
 }
 
@@ -41,6 +39,8 @@ void THeadlessFormPeer::SetFullScreen(bool on) {
   FullScreen = on;
   Control.HandlePeerEvent({.Kind = TPeerEventKind::FullScreenChanged, .X = on ? 1 : 0});
 }
+
+THeadlessImagePeer::~THeadlessImagePeer() { std::erase(Headless().PendingPictures, this); }
 
 void THeadlessImagePeer::ShowPicture(const TBitmap& bitmap) {
   Picture = &bitmap;

@@ -52,6 +52,7 @@ class THeadlessLabelPeer final : public THeadlessPeerOf<TLabelPeer> {
 class THeadlessImagePeer final : public THeadlessPeerOf<TImagePeer> {
  public:
   using THeadlessPeerOf::THeadlessPeerOf;
+  ~THeadlessImagePeer() override;
   // Shown when the handler returns (THeadlessWidgetSet::ShowPictures).
   void ShowPicture(const TBitmap& bitmap) override;
   void ShowMarker(const std::optional<TMarker>& marker) override { Marker = marker; }

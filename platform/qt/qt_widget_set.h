@@ -2,7 +2,6 @@
 
 #include <QMenu>
 #include <QWidget>
-#include <filesystem>
 #include <memory>
 
 #include "platform/components/widget_set.h"
