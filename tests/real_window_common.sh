@@ -45,6 +45,7 @@ wait_viewable() {
 # The program's first viewable window whose title matches the pattern.
 shown_window() { xdotool search --all --onlyvisible --pid "$app_pid" --name "$1" 2>/dev/null | head -1; }
 is_shown() { [[ -n $(shown_window "$1") ]]; }
+none_shown() { [[ -z $(shown_window "$1") ]]; }
 
 # Waits for a viewable window of the program with a title matching the
 # pattern, and prints its id; fails naming what it is otherwise.

@@ -84,8 +84,7 @@ read_back=$(zbarimg -q --raw "$out/qr.png") || fail "zbarimg read no code"
 [[ $read_back == "$code" ]] || fail "the code reads '$read_back'"
 focus "$dialog"
 xdotool key Escape
-no_dialog() { ! is_shown '^QRコード$'; }
-wait_until 30 no_dialog || fail "Escape left the dialog open"
+wait_until 30 none_shown '^QRコード$' || fail "Escape left the dialog open"
 stop
 
 echo "real window with a link: all checks passed"

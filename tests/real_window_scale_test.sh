@@ -65,6 +65,7 @@ if command -v openbox >/dev/null; then
   xdotool key F11
   wait_until 30 size_is 2600x1800 || fail "F11 left the window at $(size)"
   shot full  # to look at
+  focus "$window"
   xdotool key Escape
   wait_until 30 size_is "$before" || fail "Escape left the window at $(size)"
 fi

@@ -144,6 +144,7 @@ red=$(plane_count key_hidden FF0000)
 # is the plane on the screen, pixel for pixel.
 menu() {  # right-click the plane, then choose by access key
   wait_until 10 no_menu || fail "a menu stays open"
+  focus "$window"
   click_at "$(plane_x 300)" "$(plane_y 200)" 3
   wait_until 30 menu_shown || fail "no menu on a right click"
   xdotool key "$1"
@@ -174,6 +175,8 @@ save_as() {  # item key, the dialog's title, file
   wait_until 30 gone "$dialog" || fail "the save dialog stays open"
   settled_size=
   wait_until 60 file_settled "$3" || fail "no $3"
+  # The progress dialog of the animation has its title too.
+  wait_until 30 none_shown "^$2\$" || fail "a window '$2' stays open"
 }
 save_as s 画像を保存 "$home/graph.png"
 differ=$(compare -metric AE "$home/graph.png" "$out/plane.png" null: 2>&1) || true
