@@ -40,7 +40,6 @@ plane_matches() {  # the plane on the screen against window_picture's for link $
   [[ $differ == 0 ]] || fail "$2: the plane differs from the raster in $differ pixels"
 }
 reports() { xdotool search --onlyvisible --name '^座標$' 2>/dev/null | wc -l; }
-no_reports() { (($(reports) == 0)); }
 
 # A whole link: a = 2, c = -1 and g hidden.
 link='https://school.example/zahyou/#a=2&b=0&c=-1&hide=g'

@@ -41,9 +41,8 @@ marker_box() {
     echo "$w $h ${BASH_REMATCH[3]} ${BASH_REMATCH[4]}"
   fi
 }
-# The marker is a small ring centred on the plane's pixel (x, y), give or take
-# a pixel.
-# Sets why and returns 1 where screenshot $1 shows no ring there.
+# Whether screenshot $1 shows the marker, a small ring, centred on the
+# plane's pixel (x, y), give or take a pixel; why says what it shows if not.
 marker_at() {
   read -r w h left top <<<"$(marker_box "$1")"
   ((w > 0 && w < 40 && h > 0 && h < 40)) || {
