@@ -8,8 +8,17 @@ app_pid=
 wm_pid=
 xvfb_pid=
 
+# A failure says what the screen held and whether the program still ran,
+# for a run that cannot be watched again.
 fail() {
   echo "FAIL: $*" >&2
+  if [[ -n ${DISPLAY-} ]]; then
+    echo "windows on the screen:" >&2
+    xwininfo -root -children 2>/dev/null | grep -E '^ +0x' >&2
+  fi
+  if [[ -n $app_pid ]]; then
+    kill -0 "$app_pid" 2>/dev/null && echo "the program runs" >&2 || echo "the program has ended" >&2
+  fi
   exit 1
 }
 
