@@ -23,9 +23,13 @@ fail() {
 }
 
 # Starts Xvfb with one screen of the size given (WIDTHxHEIGHTxDEPTH) on a
-# free display number it picks itself, and points DISPLAY at it.
+# free display number it picks itself, and points DISPLAY at it. Without
+# -noreset the server starts afresh whenever its last client leaves, and
+# refuses a connection that comes meanwhile: a program started just after
+# the one before it ended, or after a lone xdotool, could not open the
+# display.
 start_xvfb() {
-  exec 3< <(Xvfb -displayfd 1 -screen 0 "$1" -nolisten tcp 2>"$out/xvfb.log")
+  exec 3< <(Xvfb -displayfd 1 -noreset -screen 0 "$1" -nolisten tcp 2>"$out/xvfb.log")
   read -r -t 20 display <&3 || fail "Xvfb did not start"
   xvfb_pid=$! # this run's own server, not the newest one on the machine
   export DISPLAY=":$display"
