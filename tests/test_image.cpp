@@ -70,9 +70,9 @@ TEST(Image, ItsRoleAndEveryValueReachThePeer) {
   image.SetAccessibleRole(TImageRole::Slider, "グラフの点");
   EXPECT_EQ(peer.ImageRole, TImageRole::Slider);
   EXPECT_EQ(peer.RoleDescription, "グラフの点");
-  for (const char* value : {"右端です", "右端です", "ｆ：ｘ＝0.00"})
-    image.SetAccessibleValue(value);
-  EXPECT_EQ(peer.AccessibleValue, "ｆ：ｘ＝0.00");
+  for (const char* words : {"右端です", "右端です", "ｆ：ｘ＝0.00"})
+    image.SetAccessibleValue({.Min = -1, .Max = 1, .Now = 0, .Text = words});
+  EXPECT_EQ(peer.AccessibleValue, (TSliderValue{-1, 1, 0, "ｆ：ｘ＝0.00"}));
   EXPECT_EQ(peer.ValueChanges, 3);
   image.SetAccessibleRole(TImageRole::Picture);
   EXPECT_EQ(peer.ImageRole, TImageRole::Picture);

@@ -208,11 +208,34 @@ TEST_F(Accessibility, WhileTracingThePlaneIsASliderThatSaysThePointAsItsValue) {
   ProcessEvents();
   EXPECT_EQ(accessible->text(QAccessible::Value), QStringLiteral("ｆ：ｘ＝0.10、ｙ＝-0.99"));
   EXPECT_EQ(Description(plane), QStringLiteral("ｆ：ｘ＝0.10、ｙ＝-0.99"));
+  // Where it stands between the plane's edges, for those that read numbers.
+  QAccessibleValueInterface* value = accessible->valueInterface();
+  ASSERT_NE(value, nullptr);
+  EXPECT_EQ(value->currentValue().toDouble(), 0.1);
+  EXPECT_EQ(value->minimumValue().toDouble(), -plane->XMax);
+  EXPECT_EQ(value->maximumValue().toDouble(), plane->XMax);
   PressFocusedKey(*form, TKey::Escape);
   ProcessEvents();
   EXPECT_EQ(accessible->role(), QAccessible::Graphic);
   EXPECT_EQ(accessible->text(QAccessible::Value), "");
+  EXPECT_EQ(accessible->valueInterface(), nullptr);
   EXPECT_TRUE(reports.empty());
+}
+
+// The switch's words go to assistive technology from the window, wherever
+// the focus is. (Where Qt can announce, from 6.8 on, it also says them
+// politely.)
+TEST_F(Accessibility, ACurvesSwitchIsAnnouncedFromTheWindow) {
+  ShowActive();
+  form->EditAF->SetFocus();
+  PressAltKey(*form, '2');
+  ProcessEvents();
+  const QString words = QStringLiteral("ｇを隠します。次の実行から反映します。");
+  int found = 0;
+  for (QWidget* widget : QtWidgetOf(*form).findChildren<QWidget*>())
+    if (Description(widget) == words) ++found;
+  EXPECT_EQ(found, 1);
+  EXPECT_TRUE(form->EditAF->Focused());
 }
 
 }  // namespace

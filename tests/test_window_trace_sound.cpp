@@ -137,16 +137,20 @@ TEST_F(TraceSound, WhileTracingThePlaneIsASliderAndEachKeyTellsItsValue) {
   PressAltKey(*form, 'T');
   EXPECT_EQ(peer.ImageRole, TImageRole::Slider);
   EXPECT_EQ(peer.RoleDescription, "グラフの点");
-  EXPECT_EQ(peer.AccessibleValue, plane->AccessibleDescription());
+  EXPECT_EQ(peer.AccessibleValue.Text, plane->AccessibleDescription());
+  EXPECT_EQ(peer.AccessibleValue.Now, 0);
   PressFocusedKey(*form, TKey::End);
+  EXPECT_EQ(peer.AccessibleValue.Min, -8.54);
+  EXPECT_EQ(peer.AccessibleValue.Max, 8.54);
+  EXPECT_EQ(peer.AccessibleValue.Now, 8.54);
   const int told = peer.ValueChanges;
   PressFocusedKey(*form, TKey::Right);
   PressFocusedKey(*form, TKey::Right);
   EXPECT_EQ(peer.ValueChanges, told + 2);
-  EXPECT_EQ(peer.AccessibleValue, plane->AccessibleDescription());
+  EXPECT_EQ(peer.AccessibleValue.Text, plane->AccessibleDescription());
   PressFocusedKey(*form, TKey::Escape);
   EXPECT_EQ(peer.ImageRole, TImageRole::Picture);
-  EXPECT_EQ(peer.AccessibleValue, "");
+  EXPECT_EQ(peer.AccessibleValue, TSliderValue{});
   EXPECT_TRUE(reports.empty());
 }
 

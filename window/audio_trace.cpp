@@ -206,7 +206,7 @@ void TAudioTrace::End() {
   plane_.SetMarker(std::nullopt);
   menuItem_.SetChecked(false);
   plane_.SetAccessibleRole(TImageRole::Picture);
-  plane_.SetAccessibleValue("");
+  plane_.SetAccessibleValue({});
   wordsBack_();
   TControl* back = focusBefore_;
   focusBefore_ = nullptr;
@@ -252,7 +252,9 @@ void TAudioTrace::ShowPoint(bool tone, const std::string& before, const std::str
 
 void TAudioTrace::Say(const std::string& words) {
   plane_.SetAccessibleDescription(words);
-  plane_.SetAccessibleValue(words);
+  const TExtents extents = plane_.Extents();
+  plane_.SetAccessibleValue(TSliderValue{
+      .Min = extents.XMin, .Max = extents.XMax, .Now = point_ ? point_->X() : 0, .Text = words});
 }
 
 void TAudioTrace::ShowMarker() {

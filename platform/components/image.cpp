@@ -59,7 +59,7 @@ void TImage::SetAccessibleRole(TImageRole role, const std::string& roleDescripti
   if (peer_) peer_->SetAccessibleRole(role, roleDescription);
 }
 
-void TImage::SetAccessibleValue(const std::string& value) {
+void TImage::SetAccessibleValue(const TSliderValue& value) {
   value_ = value;
   if (peer_) peer_->SetAccessibleValue(value);
 }

@@ -64,8 +64,8 @@ class TImage : public TControl {
   TImageRole AccessibleRole() const { return role_; }
   const std::string& AccessibleRoleDescription() const { return roleDescription_; }
   void SetAccessibleRole(TImageRole role, const std::string& roleDescription = {});
-  const std::string& AccessibleValue() const { return value_; }
-  void SetAccessibleValue(const std::string& value);
+  const TSliderValue& AccessibleValue() const { return value_; }
+  void SetAccessibleValue(const TSliderValue& value);
 
   bool HandlePeerEvent(const TPeerEvent& event) override;
 
@@ -86,5 +86,5 @@ class TImage : public TControl {
   char accessKey_ = 0;
   TImageRole role_ = TImageRole::Picture;
   std::string roleDescription_;
-  std::string value_;
+  TSliderValue value_;
 };

@@ -12,6 +12,13 @@
 // say its value.
 enum class TImageRole { Picture, Slider };
 
+// A slider's value: where it stands between its ends, and in words.
+struct TSliderValue {
+  double Min = 0, Max = 0, Now = 0;
+  std::string Text;
+  friend bool operator==(const TSliderValue&, const TSliderValue&) = default;
+};
+
 // An image's peer: the bitmap at its top-left corner and the marker over it.
 class TImagePeer : public TControlPeer {
  public:
@@ -25,7 +32,7 @@ class TImagePeer : public TControlPeer {
   virtual void SetAccessKey(char key) = 0;
   // The role, and for a slider the role in words (「グラフの点」).
   virtual void SetAccessibleRole(TImageRole role, const std::string& roleDescription) = 0;
-  // A slider's value in words. Every call is told on, the same text again
-  // included, so that a screen reader says it again.
-  virtual void SetAccessibleValue(const std::string& value) = 0;
+  // A slider's value. Every call is told on, the same again included, so
+  // that a screen reader says it again.
+  virtual void SetAccessibleValue(const TSliderValue& value) = 0;
 };

@@ -45,12 +45,13 @@ class THeadlessPeer {
   std::optional<bool> AccessibleChecked;
   char AccessKey = 0;
   std::vector<TControlPeer*> TabOrder;
-  const TBitmap* Picture = nullptr;  // to be shown when the handler returns
+  std::vector<std::string> Announcements;  // a form's, in order
+  const TBitmap* Picture = nullptr;        // to be shown when the handler returns
   int PicturesShown = 0;
   std::optional<TMarker> Marker;  // over the picture
   TImageRole ImageRole = TImageRole::Picture;
   std::string RoleDescription;
-  std::string AccessibleValue;
+  TSliderValue AccessibleValue;
   int ValueChanges = 0;  // values told, the same again included
 
  protected:

@@ -16,6 +16,7 @@ class THeadlessFormPeer final : public THeadlessPeerOf<TFormPeer> {
   // At once, as a platform that has done it tells.
   void SetFullScreen(bool on) override;
   void SetTabOrder(const std::vector<TControlPeer*>& chain) override { TabOrder = chain; }
+  void Announce(const std::string& text) override { Announcements.push_back(text); }
 };
 
 class THeadlessPanelPeer final : public THeadlessPeerOf<TPanelPeer> {
@@ -61,7 +62,7 @@ class THeadlessImagePeer final : public THeadlessPeerOf<TImagePeer> {
     ImageRole = role;
     RoleDescription = roleDescription;
   }
-  void SetAccessibleValue(const std::string& value) override {
+  void SetAccessibleValue(const TSliderValue& value) override {
     AccessibleValue = value;
     ++ValueChanges;
   }

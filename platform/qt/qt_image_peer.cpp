@@ -41,10 +41,10 @@ class ImageWidget final : public TPeerWidget<QWidget> {
     QAccessible::updateAccessibility(&event);
   }
   // Told on every time: a screen reader says the value at each change event.
-  void SetAccessibleValue(const QString& value) {
+  void SetAccessibleValue(const TSliderValue& value) {
     value_ = value;
     if (!QAccessible::isActive()) return;
-    QAccessibleValueChangeEvent event(this, value);
+    QAccessibleValueChangeEvent event(this, value.Now);
     QAccessible::updateAccessibility(&event);
   }
 
@@ -149,7 +149,7 @@ class ImageWidget final : public TPeerWidget<QWidget> {
 
   const TImage& image_;
   TImageRole role_ = TImageRole::Picture;
-  QString value_;
+  TSliderValue value_;
   QImage view_;  // wraps the bitmap's pixels without a copy
   std::optional<TMarker> marker_;
   QShortcut* shortcut_ = nullptr;  // the access key's; a child, freed with the widget
@@ -157,21 +157,33 @@ class ImageWidget final : public TPeerWidget<QWidget> {
 
 // What assistive technology sees of the image: Qt's for any widget, as a
 // graphic, or while it is a slider, with the value in words.
-class ImageWidget::Accessible final : public QAccessibleWidget {
+class ImageWidget::Accessible final : public QAccessibleWidget, public QAccessibleValueInterface {
  public:
   explicit Accessible(ImageWidget* image) : QAccessibleWidget(image) {}
 
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::ValueInterface && Slider())
+      return static_cast<QAccessibleValueInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+  // Where the point is, between the plane's edges; read only.
+  QVariant currentValue() const override { return Image().value_.Now; }
+  void setCurrentValue(const QVariant& /*value*/) override {}
+  QVariant maximumValue() const override { return Image().value_.Max; }
+  QVariant minimumValue() const override { return Image().value_.Min; }
+  QVariant minimumStepSize() const override { return 0; }
+
   QAccessible::Role role() const override {
-    return Image().role_ == TImageRole::Slider ? QAccessible::Slider : QAccessible::Graphic;
+    return Slider() ? QAccessible::Slider : QAccessible::Graphic;
   }
   QString text(QAccessible::Text which) const override {
-    if (which == QAccessible::Value)
-      return Image().role_ == TImageRole::Slider ? Image().value_ : QString();
+    if (which == QAccessible::Value) return Slider() ? ToQString(Image().value_.Text) : QString();
     return QAccessibleWidget::text(which);
   }
 
  private:
   const ImageWidget& Image() const { return *static_cast<const ImageWidget*>(widget()); }
+  bool Slider() const { return Image().role_ == TImageRole::Slider; }
 };
 
 QAccessibleInterface* ImageWidget::AccessibleFactory(const QString& /*className*/,
@@ -195,9 +207,7 @@ class ImagePeer final : public TQtPeer<TImagePeer> {
   void SetAccessibleRole(TImageRole role, const std::string& /*roleDescription*/) override {
     Image().SetAccessibleRole(role);
   }
-  void SetAccessibleValue(const std::string& value) override {
-    Image().SetAccessibleValue(ToQString(value));
-  }
+  void SetAccessibleValue(const TSliderValue& value) override { Image().SetAccessibleValue(value); }
 
  private:
   ImageWidget& Image() const { return static_cast<ImageWidget&>(Widget()); }

@@ -1058,6 +1058,13 @@ class PlaneInWords(Page):
     def announced(self):
         return self.script("return document.querySelector('.zw-live').textContent")
 
+    def plane_aria(self):
+        return self.script("""const p = document.getElementById('Plane'), r = {};
+            for (const n of ['role', 'aria-roledescription', 'aria-valuenow', 'aria-valuemin',
+                             'aria-valuemax'])
+              if (p.hasAttribute(n)) r[n] = p.getAttribute(n);
+            return r""")
+
     def execute(self, a, b, c):
         self.type_coefficients(a, b, c)
         self.element("ButtonJikkou").click()
@@ -1377,12 +1384,17 @@ class Toggles(Page):
 
     def test_alt_digits_toggle_the_curves_as_clicks_do(self):
         self.open()
-        for key, panel in (("1", "PanelFX"), ("2", "PanelGX"), ("3", "PanelHX")):
+        for key, panel, letter in (("1", "PanelFX", "ｆ"), ("2", "PanelGX", "ｇ"),
+                                   ("3", "PanelHX", "ｈ")):
             with self.subTest(key=key):
                 self.keys(key, alt=True)
                 self.assertEqual(self.element(panel).value_of_css_property("color"),
                                  "rgb(192, 192, 192)")
                 self.assertEqual(self.element(panel).get_attribute("aria-keyshortcuts"), "Alt+" + key)
+                # Said politely, wherever the focus is.
+                self.assertEqual(self.script("""const r = document.getElementById('Announcements');
+                    return [r.getAttribute('aria-live'), r.textContent]"""),
+                                 ["polite", letter + "を隠します。次の実行から反映します。"])
         self.element("ButtonJikkou").click()
         pixels = self.plane_pixels()
         self.assertNotIn(b"\xff\x00\x00", {pixels[i:i + 3] for i in range(0, len(pixels), 3)})
@@ -2366,7 +2378,11 @@ class TraceByEar(Page):
             "PとShift+Pで頂点や交点などの点へ移動、Escapeで終わります。")
 
     def announced(self):
-        text = self.script("return document.querySelector('.zw-live').textContent")
+        # While tracing, the plane is a slider whose value is read out; else
+        # its live region reads the words.
+        text = self.script("""const p = document.getElementById('Plane');
+            return p.getAttribute('role') === 'slider' ? p.getAttribute('aria-valuetext')
+                                                       : document.querySelector('.zw-live:not(#Announcements)').textContent""")
         for note in (self.HELP, "音を出せません。"):
             if text.startswith(note):
                 text = text[len(note):]
@@ -2393,6 +2409,10 @@ class TraceByEar(Page):
         self.keys("t", alt=True)
         self.wait_for(lambda: self.focused() == "Plane", what="the plane focused")
         self.assertEqual(self.announced(), "ｆ：ｘ＝0.00、ｙ＝-1.00")
+        # A slider, so that screen readers leave the arrows to it.
+        self.assertEqual(self.plane_aria(), {"role": "slider", "aria-roledescription": "グラフの点",
+                                             "aria-valuenow": "0", "aria-valuemin": "-8.54",
+                                             "aria-valuemax": "8.54"})
         marker = self.marker()
         self.assertIsNotNone(marker)
         self.assertEqual(marker["color"], "rgb(0, 0, 255)")
@@ -2413,10 +2433,16 @@ class TraceByEar(Page):
                 self.keys(*keys, shift=shift)
                 self.wait_for(lambda: self.announced() == said, what=said)
         self.assertEqual(self.plane_pixels(), pixels)
+        # A key that changes nothing says why, the same words again too.
+        for _ in range(2):
+            self.keys("Home")
+            self.wait_for(lambda: self.announced() == "左端です。", what="左端です。")
         self.keys("Escape")
         self.wait_for(lambda: self.focused() == "EditBF", what="the focus back")
         self.assertIsNone(self.marker())
         self.assertIn("頂点は", self.announced())
+        # The described image again, with none of a slider's attributes.
+        self.assertEqual(self.plane_aria(), {"role": "img"})
         self.assertEqual(self.plane_pixels(), pixels)
         self.assertFalse(self.error_box_open())
 
