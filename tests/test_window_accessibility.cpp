@@ -31,7 +31,7 @@ QAccessibleActionInterface* Actions(const TControl* control) {
 }
 QString Description(const TControl* control) { return Description(&QtWidgetOf(*control)); }
 
-const QString kNameF = QStringLiteral("関数ｆ(ｘ)＝ａｘ²＋ｂｘ＋ｃ、青の曲線");
+const QString kNameF = QStringLiteral("関数ｆ(ｘ)＝ａｘの２乗＋ｂｘ＋ｃ、青の曲線");
 const QString kNameG = QStringLiteral("関数ｇ(ｘ)＝１／ｆ(ｘ)、赤の曲線");
 const QString kNameH = QStringLiteral("関数ｈ(ｘ)＝±√ｆ(ｘ)、緑の曲線");
 const QString kHidden = QStringLiteral("（非表示）");
@@ -236,6 +236,32 @@ TEST_F(Accessibility, ACurvesSwitchIsAnnouncedFromTheWindow) {
     if (Description(widget) == words) ++found;
   EXPECT_EQ(found, 1);
   EXPECT_TRUE(form->EditAF->Focused());
+}
+
+// The root's bar and the exponent only draw a part of the formulas that the
+// panels' names read: assistive technology is not given them to read.
+TEST_F(Accessibility, TheRootsBarAndTheExponentAreLeftOutForScreenReaders) {
+  ShowActive();
+  const struct {
+    const TPanel* panel;
+    const TLabel* label;
+  } cases[] = {{form->PanelFX, form->LabelFX2}, {form->PanelHX, form->LabelHXLine}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label->Name());
+    EXPECT_TRUE(c.label->HiddenFromAssistiveTechnology());
+    QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(&QtWidgetOf(*c.panel));
+    QAccessibleInterface* label = QAccessible::queryAccessibleInterface(&QtWidgetOf(*c.label));
+    EXPECT_EQ(panel->indexOfChild(label), -1);
+    for (int i = 0; i < panel->childCount(); ++i) {
+      ASSERT_NE(panel->child(i), nullptr);
+      EXPECT_NE(panel->child(i)->object(), label->object());
+      EXPECT_EQ(panel->indexOfChild(panel->child(i)), i);
+    }
+  }
+  // The edits on f's panel are still there, between the words of its name.
+  QAccessibleInterface* f = QAccessible::queryAccessibleInterface(&QtWidgetOf(*form->PanelFX));
+  EXPECT_EQ(f->childCount(), 3);
+  EXPECT_EQ(Name(form->PanelFX), QStringLiteral("関数ｆ(ｘ)＝ａｘの２乗＋ｂｘ＋ｃ、青の曲線"));
 }
 
 }  // namespace

@@ -43,6 +43,7 @@ class THeadlessPeer {
   std::string AccessibleDescription;
   int DescriptionChanges = 0;  // what a screen reader would have been told
   std::optional<bool> AccessibleChecked;
+  bool HiddenFromAssistiveTechnology = false;
   char AccessKey = 0;
   std::vector<TControlPeer*> TabOrder;
   std::vector<std::string> Announcements;  // a form's, in order

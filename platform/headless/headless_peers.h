@@ -48,6 +48,9 @@ class THeadlessLabelPeer final : public THeadlessPeerOf<TLabelPeer> {
  public:
   using THeadlessPeerOf::THeadlessPeerOf;
   void SetCaption(const std::string& caption) override { Text_ = caption; }
+  void SetHiddenFromAssistiveTechnology(bool hidden) override {
+    HiddenFromAssistiveTechnology = hidden;
+  }
 };
 
 class THeadlessImagePeer final : public THeadlessPeerOf<TImagePeer> {

@@ -1335,7 +1335,7 @@ class Toggles(Page):
 
     # Each panel, its name, and a colour only its curve is drawn in.
     SWITCHES = [
-        ("PanelFX", "関数ｆ(ｘ)＝ａｘ²＋ｂｘ＋ｃ、青の曲線", b"\x00\x00\xff"),
+        ("PanelFX", "関数ｆ(ｘ)＝ａｘの２乗＋ｂｘ＋ｃ、青の曲線", b"\x00\x00\xff"),
         ("PanelGX", "関数ｇ(ｘ)＝１／ｆ(ｘ)、赤の曲線", b"\xff\x00\x00"),
         ("PanelHX", "関数ｈ(ｘ)＝±√ｆ(ｘ)、緑の曲線", b"\x00\xff\x00"),
     ]
@@ -1398,6 +1398,15 @@ class Toggles(Page):
         self.element("ButtonJikkou").click()
         pixels = self.plane_pixels()
         self.assertNotIn(b"\xff\x00\x00", {pixels[i:i + 3] for i in range(0, len(pixels), 3)})
+
+    def test_the_roots_bar_and_the_exponent_are_hidden_from_screen_readers(self):
+        self.open()
+        # The panels' names read the formulas; these only draw a part of them.
+        for label in ("LabelFX2", "LabelHXLine"):
+            with self.subTest(label):
+                self.assertEqual(self.element(label).get_attribute("aria-hidden"), "true")
+        self.assertEqual(self.element("PanelFX").get_attribute("aria-label"),
+                         "関数ｆ(ｘ)＝ａｘの２乗＋ｂｘ＋ｃ、青の曲線")
 
     def test_a_click_on_an_edit_is_no_click_on_its_panel(self):
         self.open()
