@@ -37,7 +37,7 @@ TWebFormPeer::TWebFormPeer(TForm& form)
   Style("position", "relative");
   Style("overflow", "hidden");
   // There from the start: a region made with its words might not be read.
-  zw_set_class(live_, "zw-live");
+  zw_set_class(live_, "zw-announcements");
   zw_set_attribute(live_, "role", "status");
   zw_set_attribute(live_, "aria-live", "polite");
   zw_set_attribute(live_, "id", "Announcements");

@@ -1058,13 +1058,6 @@ class PlaneInWords(Page):
     def announced(self):
         return self.script("return document.querySelector('.zw-live').textContent")
 
-    def plane_aria(self):
-        return self.script("""const p = document.getElementById('Plane'), r = {};
-            for (const n of ['role', 'aria-roledescription', 'aria-valuenow', 'aria-valuemin',
-                             'aria-valuemax'])
-              if (p.hasAttribute(n)) r[n] = p.getAttribute(n);
-            return r""")
-
     def execute(self, a, b, c):
         self.type_coefficients(a, b, c)
         self.element("ButtonJikkou").click()
@@ -2391,7 +2384,7 @@ class TraceByEar(Page):
         # its live region reads the words.
         text = self.script("""const p = document.getElementById('Plane');
             return p.getAttribute('role') === 'slider' ? p.getAttribute('aria-valuetext')
-                                                       : document.querySelector('.zw-live:not(#Announcements)').textContent""")
+                                                       : document.querySelector('.zw-live').textContent""")
         for note in (self.HELP, "音を出せません。"):
             if text.startswith(note):
                 text = text[len(note):]
@@ -2401,6 +2394,13 @@ class TraceByEar(Page):
         self.type_coefficients(a, b, c)
         self.element("ButtonJikkou").click()
         self.wait_for(lambda: self.edits()[0].strip() != "", what="Execute")
+
+    def plane_aria(self):
+        return self.script("""const p = document.getElementById('Plane'), r = {};
+            for (const n of ['role', 'aria-roledescription', 'aria-valuenow', 'aria-valuemin',
+                             'aria-valuemax'])
+              if (p.hasAttribute(n)) r[n] = p.getAttribute(n);
+            return r""")
 
     def marker(self):
         return self.script("""const m = document.querySelector('.zw-marker');
