@@ -1,7 +1,6 @@
 """The animation by double-click and double tap, Stop, and a tick that fails."""
 
 import math
-import time
 
 from harness.page import Page
 from harness.texts import INVALID
@@ -21,7 +20,7 @@ class Animation(Page):
         self.assertTrue(self.element("ButtonStop").is_enabled())
         # About 64 ticks a second: a passes 5 at the 56th tick and turns.
         self.wait_for(lambda: self.script("return shown.some(v => parseFloat(v) > 5)"),
-                      timeout=3.0, what="a past 5 within 3 s")
+                      what="a past 5")
         values = [float(v) for v in self.script("return shown")[1:]]
         self.assertEqual(values[0], 1.0)
         # Each value a showed is the next step of the animation's recurrence,
@@ -43,7 +42,7 @@ class Animation(Page):
         self.element("ButtonStop").click()
         self.assertFalse(self.element("ButtonStop").is_enabled())
         shown = self.edits()
-        time.sleep(0.2)
+        self.let_ticks_pass(12)
         self.assertEqual(self.edits(), shown)
 
     def test_a_failing_tick_is_reported_once_and_stops_the_animation(self):
@@ -60,7 +59,7 @@ class Animation(Page):
                 self.element("ErrorOK").click()
                 self.wait_for(lambda: not self.error_box_open(), what="the report closed")
                 shown = self.edits()
-                time.sleep(0.5)  # some thirty ticks, were it running
+                self.let_ticks_pass(30)  # were it running
                 self.assertFalse(self.error_box_open())
                 self.assertFalse(self.animating())
                 self.assertEqual(self.edits(), shown)

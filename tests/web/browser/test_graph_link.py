@@ -1,7 +1,6 @@
 """The graph in the page's address, its link and its QR code."""
 
 import base64
-import time
 
 from harness.browsers import new_browser
 from harness.native import desktop_link_picture, read_qr_code
@@ -106,7 +105,7 @@ class GraphLink(Page):
                     self.assertEqual(self.edits(), start_edits)
                 self.element("ErrorOK").click()
                 self.wait_for(lambda: not self.error_box_open(), what="the report closed")
-                time.sleep(0.3)
+                self.let_ticks_pass(20)
                 self.assertFalse(self.error_box_open())
                 self.assertFalse(self.animating())
                 self.assert_same_picture(self.plane_pixels(), start)
@@ -114,7 +113,13 @@ class GraphLink(Page):
     def test_text_from_the_link_is_never_markup(self):
         self.open_link("a=%3Cimg%20src%3Dx%20onerror%3D%22window.ran%3D1%22%3E&b=%3Cb%3E2%3C%2Fb%3E")
         self.opened([" 0.00", " 0.00", " 1.00"])
-        time.sleep(0.2)
+        # An image of the page's own that fails to load, as that one would:
+        # once its error is in, theirs would have run.
+        self.async_script("""
+            const done = arguments[arguments.length - 1];
+            const probe = new Image();
+            probe.onload = probe.onerror = () => done(true);
+            probe.src = 'x?probe';""")
         self.assertIsNone(self.script("return window.ran"))
         self.assertEqual(self.script("return document.querySelectorAll('img, b').length"), 0)
 

@@ -1,6 +1,5 @@
 """The window without a mouse."""
 
-import time
 
 from harness.native import desktop_picture
 from harness.page import Page
@@ -112,7 +111,7 @@ class Keyboard(Page):
                 self.wait_for(lambda: not self.animating(), what="the animation stopped")
                 self.assertEqual(self.focused(), then)
                 shown = self.edits()
-                time.sleep(0.2)
+                self.let_ticks_pass(12)
                 self.assertEqual(self.edits(), shown)
         # And Enter there runs 実行 at once.
         self.type_coefficients("1", "0", "-1")

@@ -5,7 +5,6 @@ import os
 import shutil
 import subprocess
 import tempfile
-import time
 
 from harness import settings
 from harness.page import Page
@@ -26,7 +25,7 @@ class CloseAndOffline(Page):
         self.assertEqual(self.script("return document.querySelector('.zw-live').textContent"), ended)
         self.assertTrue(self.script("return document.getElementById('FormZahyou').inert"))
         shown = self.edits()
-        time.sleep(0.2)
+        self.let_ticks_pass(12)
         self.assertEqual(self.edits(), shown)  # the animation ended with it
 
     def test_a_reload_works_offline_after_one_visit(self):
@@ -46,7 +45,9 @@ class CloseAndOffline(Page):
     def test_no_request_leaves_the_origin(self):
         self.open()
         self.element("ButtonJikkou").click()
-        time.sleep(0.5)
+        # Execute drawn, and every face the page has asked for loaded.
+        self.wait_for(lambda: self.edits() == [" 1.00"] * 3, what="Execute")
+        self.async_script("document.fonts.ready.then(() => arguments[0](true))")
         network, violations = self.requests_and_csp_violations()
         self.assertIn(self.server.origin + "/zahyou.wasm", network)
         outside = [u for u in network if not u.startswith(self.server.origin + "/")]
@@ -100,7 +101,7 @@ class NewVersion(Page):
             return navigator.serviceWorker.getRegistration().then(r => caches.keys().then(names =>
               !!r && !r.installing && !r.waiting && !!r.active && r.active.state === 'activated' &&
               names.some(name => name.endsWith(':' + arguments[0]))));""", version),
-                      timeout=20, what="the new version installed")
+                      timeout=60, what="the new version installed")
         for way in ("online", "offline"):
             with self.subTest(way):
                 if way == "offline":

@@ -1,6 +1,5 @@
 """The plane's description for screen readers, the desktop's words."""
 
-import time
 
 from harness.native import desktop_window
 from harness.page import Page
@@ -44,7 +43,7 @@ class PlaneInWords(Page):
         self.double_click_at("EditAF")
         running = self.description()
         self.assertIn("係数ａが", running)
-        time.sleep(0.3)  # some twenty ticks
+        self.let_ticks_pass(20)
         self.assertEqual(self.description(), running)
         self.element("ButtonStop").click()
         self.assertIn("頂点は", self.description())
@@ -70,7 +69,7 @@ class PlaneInWords(Page):
         for way, execute in ways.items():
             with self.subTest(way):
                 execute()
-                time.sleep(0.2)
+                self.let_ticks_pass(12)
                 self.assertTrue(self.animating())
                 self.assertEqual(self.description(), running)
                 self.assertEqual(self.announced(), running)

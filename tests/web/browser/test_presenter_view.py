@@ -1,7 +1,5 @@
 """The presenter's view: the window filling the screen."""
 
-import time
-
 from harness.native import desktop_picture
 from harness.page import Page
 from harness.texts import HEIGHT, HEIGHT_OF_FORM, WIDTH, WIDTH_OF_FORM
@@ -24,9 +22,27 @@ class PresenterView(Page):
         self.wait_for(lambda: self.element("MenuFullScreen").is_displayed(), what="the menu")
         self.element("MenuFullScreen").click()
 
+    def viewport(self):
+        return self.script("return [innerWidth, innerHeight]")
+
+    def listen_for_full_screen(self):
+        """From now on, window.fullScreenAnswer says whether the browser
+        entered full screen or refused it."""
+        self.script("""
+            window.fullScreenAnswer = null;
+            for (const [event, answer] of [['fullscreenchange', 'entered'],
+                                           ['webkitfullscreenchange', 'entered'],
+                                           ['fullscreenerror', 'refused'],
+                                           ['webkitfullscreenerror', 'refused']])
+              document.addEventListener(event, () => { fullScreenAnswer ??= answer; });""")
+
     def leave(self):
+        # Whether the page has had the Escape, seen before its own listeners.
+        self.script("window.escapes = 0; addEventListener('keyup',"
+                    " e => { if (e.key === 'Escape') ++escapes; }, true);")
         self.keys("Escape")
-        time.sleep(0.3)
+        self.wait_for(lambda: not self.full_screen() or self.script("return escapes > 0"),
+                      what="the Escape")
         if self.full_screen():
             # The browser's own Escape is not the driver's to press here.
             self.script("document.exitFullscreen ? document.exitFullscreen()"
@@ -43,14 +59,19 @@ class PresenterView(Page):
         self.assertEqual(self.checked(), "false")
         for way, enter in (("the menu", self.enter_by_menu), ("F11", lambda: self.keys("F11"))):
             with self.subTest(way):
+                window = self.viewport()
+                self.listen_for_full_screen()
                 enter()
-                try:
-                    self.wait_for(self.full_screen, timeout=5, what="full screen")
-                except AssertionError:
+                self.wait_for(lambda: self.script("return fullScreenAnswer"),
+                              what="the browser's answer to full screen")
+                if self.script("return fullScreenAnswer") == "refused":
                     self.skipTest("%s: its driver's browser does not enter full screen"
                                   " headless" % self.engine)
+                self.wait_for(self.full_screen, what="full screen")
                 self.wait_for(lambda: self.checked() == "true", what="the item checked")
-                screen = self.script("return [innerWidth, innerHeight]")
+                # The page has the screen once its viewport is no more the window's.
+                self.wait_for(lambda: self.viewport() != window, what="the screen's viewport")
+                screen = self.viewport()
                 zoom = self.zoom_for(*screen)
                 self.wait_for(lambda: abs(self.rect("FormZahyou")["width"]
                                           - WIDTH_OF_FORM * zoom) <= 1, what="the window fitted")
@@ -69,9 +90,9 @@ class PresenterView(Page):
                 self.wait_for(lambda: not self.full_screen(), what="full screen left")
                 self.wait_for(lambda: self.checked() == "false", what="the item unchecked")
                 # Fitted to the window it is back in, the same picture at its
-                # zoom: a headless browser's window may come back at another
-                # size than it had, and settle a moment later.
-                time.sleep(0.5)
+                # zoom: a headless browser's window may show the page at
+                # another size first, and settle at its own a moment later.
+                self.wait_for(lambda: self.viewport() == window, what="the window's viewport")
                 self.wait_for(self.fitted, what="the window fitted to its viewport again")
                 zoom = self.fitted()
                 form = self.rect("FormZahyou")

@@ -3,12 +3,23 @@
 import base64
 import shutil
 import tempfile
-import time
 
 from harness.native import desktop_animation, gif_frames
 from harness.page import Page
 from harness.page_scripts import READ_SAVED_FILE, SAVE_DIALOG_STUB
 from harness.texts import RANGE
+
+
+# Counts in window.recordingSlices each slice of a recording the page asks
+# for: it asks for each with a message to itself.
+COUNT_SLICES = """
+window.recordingSlices = 0;
+const post = MessagePort.prototype.postMessage;
+MessagePort.prototype.postMessage = function(...args) {
+  ++window.recordingSlices;
+  return post.apply(this, args);
+};
+"""
 
 
 class SaveAnimation(Page):
@@ -30,6 +41,19 @@ class SaveAnimation(Page):
         self.open()
         self.catch_downloads(self.download_folder)
         self.script(SAVE_DIALOG_STUB if save_dialog else "delete window.showSaveFilePicker")
+        self.script(COUNT_SLICES)
+
+    def wait_for_no_slices(self):
+        """Returns once no slice of a recording has run for as long as eight
+        of the animation's ticks take: no recording goes on."""
+        self.async_script("""
+            const done = arguments[arguments.length - 1];
+            let seen = window.recordingSlices, quiet = 0;
+            (function look() {
+              if (window.recordingSlices !== seen) [seen, quiet] = [window.recordingSlices, 0];
+              else if (++quiet >= 8) return done(true);
+              setTimeout(look, 16);
+            })();""")
 
     def prepare(self, a, b, c, index):
         """Animates coefficient index, stops, and types a, b and c."""
@@ -63,7 +87,7 @@ class SaveAnimation(Page):
                 if way == "the save dialog":
                     self.wait_for(lambda: self.script(
                         "return savedFiles.length === 1 && savedFiles[0].closed"),
-                        timeout=60, what="the file")
+                        timeout=120, what="the file")
                     self.assertEqual(self.script("return savedFiles[0].options"), {
                         "suggestedName": "zahyou.gif",
                         "types": [{"description": "GIF アニメーション",
@@ -71,7 +95,7 @@ class SaveAnimation(Page):
                     gif = base64.b64decode(self.script(READ_SAVED_FILE))
                 else:
                     self.wait_for(lambda: self.downloads(self.download_folder),
-                                  timeout=60, what="zahyou.gif")
+                                  timeout=120, what="zahyou.gif")
                     downloads = self.downloads(self.download_folder)
                     self.assertEqual([name for name, _ in downloads], ["zahyou.gif"])
                     gif = base64.b64decode(downloads[0][1])
@@ -109,8 +133,8 @@ class SaveAnimation(Page):
                     return [focused, edits, !!box];""")
                 self.assertEqual((focused, edits, still_open), ("キャンセル", [" 1.00"] * 3, True))
                 self.assertFalse(self.progress_open())
-                # Longer than the whole recording takes.
-                time.sleep(3)
+                # Once the recording would have gone on and ended.
+                self.wait_for_no_slices()
                 self.assertEqual(self.downloads(self.download_folder), [])
                 if way == "the save dialog":
                     self.wait_for(lambda: self.script(
@@ -132,18 +156,21 @@ class SaveAnimation(Page):
                 self.type_coefficients(a, b, c)
                 self.save_animation()
                 if cause is None:
-                    time.sleep(1)
+                    # The dialog asked and closed, and the page's answer to it given.
+                    self.wait_for(lambda: self.script("return saveDialogsShown") == 1,
+                                  what="the save dialog")
+                    self.wait_for_no_slices()
                     self.assertFalse(self.progress_open())
                     self.assertFalse(self.error_box_open())
                     continue
-                self.wait_for(self.error_box_open, timeout=60, what="the report")
+                self.wait_for(self.error_box_open, timeout=120, what="the report")
                 self.assertEqual(self.element("ErrorMessage").text, self.FAILED + cause)
                 self.assertEqual(
                     self.script("return document.querySelectorAll('#ErrorBox').length"), 1)
                 self.assertFalse(self.progress_open())
                 self.element("ErrorOK").click()
                 self.wait_for(lambda: not self.error_box_open(), what="the report closed")
-                time.sleep(0.5)
+                self.let_ticks_pass(30)
                 self.assertFalse(self.error_box_open())  # once
                 self.assertEqual(self.script("return savedFiles.filter(f => f.closed).length"), 0)
                 self.assertEqual(self.downloads(self.download_folder), [])

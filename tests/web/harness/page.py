@@ -3,7 +3,6 @@ helpers every engine provides to open it, wait for it, find its elements,
 point, type and press keys."""
 
 import json
-import time
 import unittest
 
 from harness import settings
@@ -14,6 +13,7 @@ from harness.page_network import PageNetwork
 from harness.page_pictures import PagePictures
 from harness.page_scripts import VIOLATIONS_FROM_START
 from harness.server import Server
+from harness.waiting import TIMEOUT, wait_until
 
 
 class Page(PagePictures, PageAccessibility, PageNetwork, unittest.TestCase):
@@ -80,13 +80,20 @@ class Page(PagePictures, PageAccessibility, PageNetwork, unittest.TestCase):
     def title(self):
         return self.script("return document.title")
 
-    def wait_for(self, condition, timeout=10.0, what="condition"):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            if condition():
-                return
-            time.sleep(0.02)
-        self.fail("timed out waiting for " + what)
+    def wait_for(self, condition, timeout=TIMEOUT, what="condition"):
+        """Returns once condition() holds; the timeout only bounds a failure."""
+        wait_until(condition, timeout, what)
+
+    def let_ticks_pass(self, count):
+        """Returns once the page's clock has run as long as count of the
+        animation's ticks take (64 a second), each of the page's timers due
+        meanwhile having fired: what is unchanged then does not tick. Counted
+        by the page's own timers, so a busy machine only makes it longer."""
+        self.async_script("""
+            const done = arguments[arguments.length - 1];
+            let left = arguments[0];
+            (function next() { if (left-- > 0) setTimeout(next, 16); else done(true); })();""",
+                          count)
 
     def exists(self, id_):
         return self.script("return !!document.getElementById(arguments[0])", id_)

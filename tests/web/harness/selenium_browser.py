@@ -7,7 +7,6 @@ import os
 import subprocess
 import sys
 import tempfile
-import time
 import warnings
 
 from selenium import webdriver
@@ -16,6 +15,16 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.webkitgtk.options import Options as WebKitGTKOptions
 
+from harness.waiting import wait_until
+
+
+# The resize events the page has had since the first count.
+COUNT_RESIZES = """
+if (!('zahyouResizes' in window)) {
+  window.zahyouResizes = 0;
+  window.addEventListener('resize', () => ++window.zahyouResizes);
+}
+return window.zahyouResizes;"""
 
 # Key names as the page's KeyboardEvent.key has them.
 SELENIUM_KEYS = {"Enter": Keys.ENTER, "Escape": Keys.ESCAPE, "ArrowUp": Keys.ARROW_UP,
@@ -137,22 +146,21 @@ class SeleniumBrowser:
         """The window sized so that the viewport has this size: the window's
         frame differs between engines."""
         outer = [width, height]
-        before = self.execute("return [window.innerWidth, window.innerHeight]")
         for _ in range(4):
+            window = self.driver.get_window_size()
+            resizes = self.execute(COUNT_RESIZES)
             self.driver.set_window_size(*outer)
-            # WebKit's window takes its new size a moment later.
-            inner, deadline = None, time.monotonic() + 2
-            while time.monotonic() < deadline:
-                time.sleep(0.05)
-                now = self.execute("return [window.innerWidth, window.innerHeight]")
-                if now == [width, height] or (now == inner and now != before):
-                    break
-                inner = now
-            inner = now
+            # WebKit's page takes the window's new size a moment later, with
+            # its resize event; a window that kept its size has none.
+            # Chromium's has it once the driver returns (at a fractional
+            # ratio its driver reports the window a pixel off either way).
+            if self.engine == "webkit" and self.driver.get_window_size() != window:
+                wait_until(lambda: self.execute(COUNT_RESIZES) > resizes,
+                           what="the page resized to a window of %r" % (outer,))
+            inner = self.execute("return [window.innerWidth, window.innerHeight]")
             if inner == [width, height]:
                 return
             outer = [outer[0] + width - inner[0], outer[1] + height - inner[1]]
-
 
 def minibrowser():
     found = glob.glob("/usr/lib/*/webkit2gtk-4.1/MiniBrowser")
