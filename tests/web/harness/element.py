@@ -40,6 +40,9 @@ class Element:
     def get_attribute(self, name):
         return self._run("return e.getAttribute(arguments[0])", name)
 
+    def get_property(self, name):
+        return self._run("return e[arguments[0]]", name)
+
     def value_of_css_property(self, name):
         return self._run("return getComputedStyle(e).getPropertyValue(arguments[0])", name)
 

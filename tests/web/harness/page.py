@@ -60,7 +60,13 @@ class Page(PagePictures, PageAccessibility, PageNetwork, unittest.TestCase):
         self.watch_violations()
 
     def reload(self):
+        """Loads the page again and waits until the new document is ready: a
+        driver's reload may return while the old document is still shown."""
+        self.script("window.zahyouLeft = true")
         self.browser.refresh()
+        self.wait_for(lambda: self.script("return !window.zahyouLeft &&"
+                                          " document.documentElement.dataset.ready === '1'"),
+                      what="the page loaded again and ready")
         self.watch_violations()
 
     def watch_violations(self):
@@ -108,10 +114,14 @@ class Page(PagePictures, PageAccessibility, PageNetwork, unittest.TestCase):
                            ".map(id => document.getElementById(id).value)")
 
     def type_coefficients(self, a, b, c):
+        """Types each coefficient into its edit, each edit showing what was
+        typed before the next is typed into."""
         for name, text in (("EditAF", a), ("EditBF", b), ("EditCF", c)):
             edit = self.element(name)
             edit.clear()
             edit.send_keys(text)
+            self.wait_for(lambda: edit.get_property("value") == text,
+                          what="%r typed into %s" % (text, name))
 
     def rect(self, id_):
         return self.element(id_).rect
