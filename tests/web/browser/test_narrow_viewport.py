@@ -42,9 +42,6 @@ class NarrowViewport(Page):
                 self.assertLessEqual(menu["bottom"], form["bottom"] + 0.5)
                 self.keys("Escape")
 
-
-
-
     def test_an_upright_phone_is_asked_to_turn_sideways(self):
         self.open()
         hint = self.element("TurnHint")

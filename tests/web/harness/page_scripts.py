@@ -26,8 +26,9 @@ async function compareWithPlane(blob) {
 
 # A stand-in for the browser's save dialog (showSaveFilePicker): it answers
 # as window.saveDialogAnswer says ("choose", the default, "close", or
-# "refuse" the write), counts in saveDialogsShown how often it was asked, and keeps each file chosen in savedFiles with the
-# dialog's options, what was written and whether it was closed or removed.
+# "refuse" the write), counts in saveDialogsShown how often it was asked,
+# and keeps each file chosen in savedFiles with the dialog's options, what
+# was written and whether it was closed or removed.
 SAVE_DIALOG_STUB = """
 window.savedFiles = [];
 window.saveDialogAnswer = 'choose';
