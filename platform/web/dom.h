@@ -45,6 +45,10 @@ void zw_listen_keys(int element);
 // design pixel, device pixels per CSS pixel) when either changed, then puts
 // the window's corner on a whole device pixel.
 void zw_listen_zoom(int form, int width, int height);
+// Puts the element's box on the whole device pixel it is nearest to, in
+// every engine, now and after every new fit (zoom_library.js): its left and
+// top are the page's from then on, until the next call.
+void zw_keep_on_device_pixels(int element);
 // The Fullscreen API (full_screen_library.js): whether the browser has it;
 // asking the page's element into full screen (on) or out; and delivering
 // its changes to zw_full_screen_changed(form, on), F11 anywhere on the page
