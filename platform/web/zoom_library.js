@@ -47,6 +47,9 @@ mergeInto(LibraryManager.library, {
         ZWZoom.fit = ZW.fit = fit;
         ZWZoom.ratio = ratio;
         if (typeof performance === 'object' && performance.mark) performance.mark('zahyou: zoom');
+        // The page's dialogs grow with the window, their lines as its own.
+        root.style.setProperty('--zw-fit', String(fit));
+        root.style.setProperty('--zw-line', Math.max(1, Math.floor(zoom + 1e-9)) / ratio + 'px');
         _zw_zoom(ZWZoom.form, fit, ratio);
       }
       ZWZoom.snap(ratio);
