@@ -29,6 +29,11 @@ void zw_set_value(int element, const char* text);
 void zw_listen_text(int element);
 void zw_set_disabled(int element, int disabled);
 void zw_set_tab_index(int element, int index);
+// Puts element next in the form's tab order (the first of a new order when
+// first is 1) by the document's order: it, and each of its ancestors up to
+// the form, moved after the one put there before it; taking the focus by
+// Tab, without a positive tabindex.
+void zw_put_in_tab_order(int form, int element, int first);
 void zw_focus(int element);
 // Delivers the element's mouse (and tapped) presses, releases, clicks and
 // double-clicks to zw_event.
