@@ -112,6 +112,8 @@ mergeInto(LibraryManager.library, {
       element.style.left = x.laid + 'px';
       element.style.top = y.laid + 'px';
       element.style.transform = 'translate(' + x.moved + 'px, ' + y.moved + 'px)';
+      // What lies over it moves with it: the audio trace's marker.
+      if (element.zwMarker) element.zwMarker.style.transform = element.style.transform;
     },
   },
 

@@ -195,3 +195,21 @@ class EmulatedPixelRatios(Page):
                       .then(done, e => done(String(e)));""", shot, round(box[0]), round(box[1]))
                 self.assertEqual(compared[2], 0, "pixels of the canvas's box on the screen"
                                  " that are not the canvas's")
+                # The trace's marker moves with the canvas: at x = 0, y = 1.
+                self.element("EditBF").focus()
+                self.keys("t", alt=True)
+                self.wait_for(lambda: self.focused() == "Plane", what="the trace on")
+                self.wait_for(lambda: self.marker_centre() is not None, what="the marker")
+                width, height = box[2] / ratio, box[3] / ratio
+                for got, want in zip(self.marker_centre(), (width / 2, height / 2 - height / 10.4)):
+                    self.assertAlmostEqual(got, want, delta=1.5, msg="the marker's centre")
+                self.keys("Escape")
+                self.wait_for(lambda: self.marker_centre() is None, what="the trace off")
+
+    def marker_centre(self):
+        """The marker's centre from the canvas's corner, in CSS pixels; None
+        while it is hidden."""
+        return self.script("""const m = document.querySelector('.zw-marker');
+            if (!m || m.style.display === 'none') return null;
+            const r = m.getBoundingClientRect(), c = document.getElementById('Plane').getBoundingClientRect();
+            return [r.x + r.width / 2 - c.x, r.y + r.height / 2 - c.y];""")
