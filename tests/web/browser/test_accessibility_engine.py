@@ -8,9 +8,10 @@ from harness.page import Page
 
 
 # axe-core's rules in the page: the violations each as its rule and the
-# elements that break it. Its one exception is the specification's colours
-# of the g and h panels (red and lime on pink): color-contrast on exactly the
-# text of those two captions, which stays as the desktop's.
+# elements that break it. Its one exception is color-contrast on exactly
+# the captions of the g and h panels, red and lime on pink: the curves' own
+# colours on the panels' own, which the window keeps as the desktop draws
+# them.
 RUN_AXE = """
 const kept = ['#PanelGX > .zw-caption-text', '#PanelHX > .zw-caption-text'];
 return axe.run(document, {resultTypes: ['violations']}).then(result => result.violations
