@@ -13,6 +13,13 @@ void TWebLabelPeer::SetAccessibleName(const std::string& name) {
   TWebPeerOf::SetAccessibleName(name);
 }
 
+void TWebLabelPeer::SetHiddenFromAssistiveTechnology(bool hidden) {
+  if (hidden)
+    zw_set_attribute(Element(), "aria-hidden", "true");
+  else
+    zw_remove_attribute(Element(), "aria-hidden");
+}
+
 void TWebLabelPeer::SetCaption(const std::string& caption) {
   zw_set_text(Element(), caption.c_str());
 }

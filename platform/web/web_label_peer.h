@@ -14,4 +14,5 @@ class TWebLabelPeer final : public TWebPeerOf<TLabelPeer> {
 
   void SetCaption(const std::string& caption) override;
   void SetAccessibleName(const std::string& name) override;
+  void SetHiddenFromAssistiveTechnology(bool hidden) override;
 };
