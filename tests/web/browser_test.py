@@ -20,7 +20,8 @@ and Ctrl+Enter, a tick that fails, the keyboard's way through the window,
 the curve toggles and their switches for screen readers, the plane's context
 menu (its keys, the picture copied to the clipboard and saved as PNG,
 exactly the canvas's pixels), the GIF it saves, the graph's link and QR
-code, the zoom at each pixel ratio, the presenter's view, the audio trace,
+code, the zoom at each pixel ratio (real and emulated) and the dialogs grown
+with it, the presenter's view, the audio trace, axe-core's rules in each state,
 Close, a reload offline, the page's origin as the only one it asks, a new
 version reaching a returning visitor, and a narrow viewport with its hint to
 turn a phone sideways.
