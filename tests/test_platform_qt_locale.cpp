@@ -15,7 +15,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QTreeView>
 #include <string>
 
@@ -23,6 +22,7 @@
 #include "platform/components/form.h"
 #include "platform/components/widget_set.h"
 #include "platform/qt/qt_widget_set.h"
+#include "tests/when_modal.h"
 
 namespace {
 
@@ -68,17 +68,11 @@ TEST_F(QtLocale, TheSaveDialogWritesJapaneseWordsSizesAndDates) {
   form.Show();
   QStringList words;
   QString folderType, fileSize, fileDate;
-  bool shown = false;
   // The dialog runs its own loop; it is read and closed from inside it.
-  QTimer reader;
-  QObject::connect(&reader, &QTimer::timeout, [&] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    if (dialog == nullptr) return;
-    reader.stop();
-    shown = true;
-    dialog->setViewMode(QFileDialog::Detail);
-    dialog->setDirectory(dir.path());
-    auto* view = dialog->findChild<QTreeView*>();
+  WhenModal<QFileDialog> reader([&](QFileDialog& dialog) {
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.setDirectory(dir.path());
+    auto* view = dialog.findChild<QTreeView*>();
     ASSERT_NE(view, nullptr);
     QAbstractItemModel& model = *view->model();
     auto row = [&](const QString& name) {
@@ -102,12 +96,11 @@ TEST_F(QtLocale, TheSaveDialogWritesJapaneseWordsSizesAndDates) {
     for (int r = 0; r < model.rowCount(root); ++r)
       for (int c = 1; c < model.columnCount(root); ++c)
         words << model.index(r, c, root).data().toString();
-    for (const QLabel* label : dialog->findChildren<QLabel*>()) words << label->text();
-    for (const QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) words << label->text();
+    for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
       if (button->isVisible()) words << button->text() << button->toolTip();
-    dialog->reject();
+    dialog.reject();
   });
-  reader.start(0);
   WidgetSet().Dialogs().ExecuteSaveDialog(
       form,
       {.Title = "画像を保存",
@@ -117,7 +110,7 @@ TEST_F(QtLocale, TheSaveDialogWritesJapaneseWordsSizesAndDates) {
        .Refusal = {}},
       [](const std::filesystem::path&) { FAIL() << "nothing is chosen"; });
 
-  ASSERT_TRUE(shown);
+  ASSERT_TRUE(reader.Shown());
   EXPECT_EQ(folderType.toStdString(), "フォルダ");
   EXPECT_EQ(fileSize.toStdString(), "100 バイト");
   EXPECT_EQ(fileDate.toStdString(), "2026/12/18 9:30");

@@ -12,11 +12,11 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTest>
-#include <QTimer>
 #include <string>
 #include <vector>
 
 #include "platform/qt/qt_widget_set.h"
+#include "tests/when_modal.h"
 #include "tests/window_fixture.h"
 
 namespace {
@@ -81,29 +81,22 @@ TEST_F(QtsOwnTexts, TheErrorBoxIsJapanese) {
   TypeCoefficients("3", "1e400", "5");
   QStringList texts;
   std::vector<std::string> faces;
-  bool shown = false;
   // The box runs its own loop; it is read and closed from inside it.
-  QTimer reader;
-  QObject::connect(&reader, &QTimer::timeout, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr) return;
-    reader.stop();
-    shown = true;
-    texts << box->windowTitle();
-    for (const QLabel* label : box->findChildren<QLabel*>()) {
+  WhenModal<QMessageBox> reader([&](QMessageBox& box) {
+    texts << box.windowTitle();
+    for (const QLabel* label : box.findChildren<QLabel*>()) {
       texts << label->text();
       if (!label->text().isEmpty()) faces.push_back(Face(*label));
     }
-    for (const QAbstractButton* button : box->findChildren<QAbstractButton*>()) {
+    for (const QAbstractButton* button : box.findChildren<QAbstractButton*>()) {
       texts << button->text();
       if (button->isVisible()) faces.push_back(Face(*button));
     }
-    box->accept();
+    box.accept();
   });
-  reader.start(0);
   Click(form->ButtonJikkou);
 
-  ASSERT_TRUE(shown);
+  ASSERT_TRUE(reader.Shown());
   EXPECT_TRUE(texts.contains(QStringLiteral("浮動小数点オーバーフロー"))) << Listed(texts);
   EXPECT_EQ(EnglishWords(texts), "");
   // The message and OK.
