@@ -64,20 +64,20 @@ void TControl::SetAlign(TAlign align) {
   RealignParent();
 }
 
-TColor TControl::Color() const {
-  if (color_) return *color_;
-  return parent_ ? parent_->Color() : clBtnFace;
+TColor TControl::Inherited(std::optional<TColor> TControl::*own, TColor fallback) const {
+  for (const TControl* control = this; control; control = control->parent_)
+    if (control->*own) return *(control->*own);
+  return fallback;
 }
+
+TColor TControl::Color() const { return Inherited(&TControl::color_, clBtnFace); }
 
 void TControl::SetColor(TColor color) {
   color_ = color;
   if (peer_) peer_->SetColor(color);
 }
 
-TColor TControl::FontColor() const {
-  if (fontColor_) return *fontColor_;
-  return parent_ ? parent_->FontColor() : clBlack;
-}
+TColor TControl::FontColor() const { return Inherited(&TControl::fontColor_, clBlack); }
 
 void TControl::SetFontColor(TColor color) {
   fontColor_ = color;
