@@ -12,7 +12,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
@@ -22,22 +21,14 @@
 #include "platform/components/form.h"
 #include "platform/components/widget_set.h"
 #include "platform/qt/qt_widget_set.h"
+#include "tests/english_words.h"
 #include "tests/when_modal.h"
 
 namespace {
 
-// Runs of two or more Latin letters, less those the dialog shows as they
-// are: the program's own filter, "PNG 画像 (*.png)", and OK.
-std::string EnglishWords(const QStringList& texts) {
-  static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
-  static const QStringList kNotEnglish = {"PNG", "png", "OK"};
-  std::string found;
-  for (const QString& text : texts)
-    for (const QRegularExpressionMatch& m : word.globalMatch(text))
-      if (!kNotEnglish.contains(m.captured()))
-        found += m.captured().toStdString() + " in \"" + text.toStdString() + "\"; ";
-  return found;
-}
+// The Latin words the dialog shows as they are: the program's own filter,
+// "PNG 画像 (*.png)", and OK.
+const QStringList kNotEnglish = {"PNG", "png", "OK"};
 
 class QtLocale : public ::testing::Test {
  protected:
@@ -114,7 +105,7 @@ TEST_F(QtLocale, TheSaveDialogWritesJapaneseWordsSizesAndDates) {
   EXPECT_EQ(folderType.toStdString(), "フォルダ");
   EXPECT_EQ(fileSize.toStdString(), "100 バイト");
   EXPECT_EQ(fileDate.toStdString(), "2026/12/18 9:30");
-  EXPECT_EQ(EnglishWords(words), "") << words.join(" | ").toStdString();
+  EXPECT_EQ(EnglishWords(words, kNotEnglish), "") << words.join(" | ").toStdString();
 }
 
 }  // namespace
