@@ -223,4 +223,25 @@ bool Writable(const TSurd& x) {
   return Abs(parts.P) <= kMaxWritten && Abs(parts.S) <= kMaxWritten && parts.D <= kMaxWritten;
 }
 
+std::string DecimalText(Integer n) {
+  const bool negative = n < 0;
+  if (negative) n = -n;
+  // Eighteen digits at a time, the most a 64-bit word holds.
+  const Integer base = 1'000'000'000'000'000'000ULL;
+  std::vector<unsigned long long> groups;
+  do {
+    Integer quotient, remainder;
+    divide_qr(n, base, quotient, remainder);
+    groups.push_back(remainder.convert_to<unsigned long long>());
+    n = std::move(quotient);
+  } while (n != 0);
+  std::string text = std::to_string(groups.back());
+  for (auto group = groups.rbegin() + 1; group != groups.rend(); ++group) {
+    char digits[24];
+    std::snprintf(digits, sizeof digits, "%018llu", *group);
+    text += digits;
+  }
+  return negative ? "-" + text : text;
+}
+
 }  // namespace algebra

@@ -2,6 +2,7 @@
 
 #include <boost/multiprecision/cpp_int.hpp>
 #include <optional>
+#include <string>
 
 // Exact numbers of the algebra beside the graph: rationals, and the real
 // quadratic surds r + s·√n that the roots of a quadratic are.
@@ -36,6 +37,11 @@ struct TSurd {
 inline TSurd Surd(const Rational& r) { return TSurd{r, 0, 1}; }
 
 std::optional<TSurd> SquareRoot(const Rational& x);
+
+// n in decimal digits, with a leading '-' where negative. Written here
+// rather than with cpp_int's own str(), which brings the C++ library's
+// streams and locales into the page's module.
+std::string DecimalText(Integer n);
 
 // -1, 0 or 1, exactly.
 int Sign(const Rational& x);

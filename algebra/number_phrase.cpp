@@ -49,22 +49,22 @@ TPhrase TwoPlaces(long double magnitude) {
   return TPhrase().Add(text);
 }
 
-TPhrase Whole(const Integer& n) { return TPhrase().Add(Abs(n).str()); }
+TPhrase Whole(const Integer& n) { return TPhrase().Add(DecimalText(Abs(n))); }
 
 // |x| for a rational x.
 TPhrase RationalMagnitude(const Rational& x) {
   const Integer n = Abs(boost::multiprecision::numerator(x));
   const Integer& d = boost::multiprecision::denominator(x);
   if (d == 1) return Whole(n);
-  return TPhrase().Add(FractionRun({TextRun(n.str())}, {TextRun(d.str())}),
-                       d.str() + "分の" + n.str());
+  return TPhrase().Add(FractionRun({TextRun(DecimalText(n))}, {TextRun(DecimalText(d))}),
+                       DecimalText(d) + "分の" + DecimalText(n));
 }
 
 // |s|√n: √17, 2√3.
 TPhrase RootTerm(const Integer& s, const Integer& n) {
   TPhrase phrase;
-  if (Abs(s) != 1) phrase.Add(Abs(s).str());
-  return phrase.Add(RootRun({TextRun(n.str())}), "ルート" + n.str());
+  if (Abs(s) != 1) phrase.Add(DecimalText(Abs(s)));
+  return phrase.Add(RootRun({TextRun(DecimalText(n))}), "ルート" + DecimalText(n));
 }
 
 // (P op S√N)/D, where op is the sign of S, ±, or nothing when P is 0.
@@ -72,8 +72,8 @@ TPhrase OverDenominator(const TSurdParts& parts, bool plusMinus) {
   TPhrase numerator;
   std::string sign;  // before the whole, where P is 0
   if (parts.P != 0) {
-    numerator.Add((parts.P < 0 ? kMinus : "") + Abs(parts.P).str(),
-                  (parts.P < 0 ? "マイナス" : "") + Abs(parts.P).str());
+    numerator.Add((parts.P < 0 ? kMinus : "") + DecimalText(Abs(parts.P)),
+                  (parts.P < 0 ? "マイナス" : "") + DecimalText(Abs(parts.P)));
     if (plusMinus) {
       numerator.Add(" ± ", "プラスマイナス");
     } else {
@@ -89,8 +89,8 @@ TPhrase OverDenominator(const TSurdParts& parts, bool plusMinus) {
   if (sign == "±") phrase.Add("±", "プラスマイナス");
   if (sign == kMinus) phrase.Add(kMinus, "マイナス");
   if (parts.D == 1) return phrase.Add(numerator);
-  return phrase.Add(FractionRun(numerator.Visual, {TextRun(parts.D.str())}),
-                    parts.D.str() + "分の" + numerator.Reading);
+  return phrase.Add(FractionRun(numerator.Visual, {TextRun(DecimalText(parts.D))}),
+                    DecimalText(parts.D) + "分の" + numerator.Reading);
 }
 
 }  // namespace

@@ -29,6 +29,14 @@ TEST(ShortestDecimal, IsTheDecimalThatReadsBack) {
             Rational(30000000000000004, boost::multiprecision::pow(Integer(10), 17)));
 }
 
+TEST(DecimalText, WritesEveryDigitAsBoostDoes) {
+  const Integer big = Integer(1) << 300;
+  const Integer group = Integer(1'000'000'000'000'000'000ULL);  // where a group of digits ends
+  for (const Integer& n : std::vector<Integer>{Integer(0), Integer(7), Integer(-42), group - 1,
+                                               group, group + 1, -group * group, big, -big + 1})
+    EXPECT_EQ(DecimalText(n), n.str());
+}
+
 TEST(SquareRoot, TakesTheSquaresOut) {
   struct TCase {
     Rational X;
