@@ -29,12 +29,16 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 GOTHIC_DIR = pathlib.Path("/usr/share/fonts/opentype/ipafont-gothic")
 MINCHO_DIR = pathlib.Path("/usr/share/fonts/opentype/ipafont-mincho")
 
-# (output file, new family name, new PostScript name, source font). The family
-# the page knows each one by is in style.css.
+# (output file, new family name, new PostScript name, source font, the
+# sources whose texts it shows: None for every text source below). The family
+# the page knows each one by is in style.css. The mincho face is the button
+# bar's alone (its hint and its buttons, all written in the layout table), so
+# it holds only the characters of the layout: the page loads some 50 KB less.
 FONTS = [
-    ("zahyou-pgothic.woff2", "Zahyou P Gothic", "ZahyouPGothic", GOTHIC_DIR / "ipagp.ttf"),
-    ("zahyou-pmincho.woff2", "Zahyou P Mincho", "ZahyouPMincho", MINCHO_DIR / "ipamp.ttf"),
-    ("zahyou-gothic.woff2", "Zahyou Gothic", "ZahyouGothic", GOTHIC_DIR / "ipag.ttf"),
+    ("zahyou-pgothic.woff2", "Zahyou P Gothic", "ZahyouPGothic", GOTHIC_DIR / "ipagp.ttf", None),
+    ("zahyou-pmincho.woff2", "Zahyou P Mincho", "ZahyouPMincho", MINCHO_DIR / "ipamp.ttf",
+     ["window/form_zahyou_layout.cpp"]),
+    ("zahyou-gothic.woff2", "Zahyou Gothic", "ZahyouGothic", GOTHIC_DIR / "ipag.ttf", None),
 ]
 
 COPYRIGHT_FILES = [
@@ -76,11 +80,12 @@ def source_files(root):
     return sorted(files)
 
 
-def shown_characters(root):
+def shown_characters(root, only=None):
     chars = set(range(0x20, 0x7F))          # printable ASCII for the edits
-    chars.update(range(0xFF01, 0xFF5F))     # its full-width forms, as an IME types them
+    if only is None:                        # a face the edits use:
+        chars.update(range(0xFF01, 0xFF5F))  # ASCII's full-width forms, as an IME types them
     chars.add(0x3000)                       # the ideographic space the captions pad with
-    for path in source_files(root):
+    for path in (source_files(root) if only is None else [root / name for name in only]):
         text = path.read_text(encoding="utf-8")
         chars.update(ord(c) for c in text if ord(c) > 0x7F)
         # C++ writes some characters as escapes ("\u3000").
@@ -209,10 +214,11 @@ def main():
     fonts_dir = args.out / "fonts"
     fonts_dir.mkdir(parents=True, exist_ok=True)
     made = []
-    for out_name, family, postscript, source in FONTS:
+    for out_name, family, postscript, source, only in FONTS:
         if not source.is_file():
             sys.exit(f"web_fonts.py: {source} missing (install fonts-ipafont-gothic, fonts-ipafont-mincho)")
-        original, version = make_font(source, fonts_dir / out_name, family, postscript, chars)
+        face_chars = chars if only is None else shown_characters(args.root, only)
+        original, version = make_font(source, fonts_dir / out_name, family, postscript, face_chars)
         made.append((out_name, family, source, original, version))
     write_licence(fonts_dir / "LICENSE.txt", made)
     print(f"fonts: {len(chars)} characters, "
