@@ -118,9 +118,13 @@ TEST_F(QtToolWindow, AMathViewStacksAFraction) {
     if (!child->accessibleName().isEmpty()) lines.push_back(child);
   ASSERT_EQ(lines.size(), 3);
   EXPECT_EQ(lines[1]->accessibleName(), QString::fromUtf8("マイナス4分の3"));
-  const int textRows = InkRows(lines[0]->grab().toImage());
-  const int fractionRows = InkRows(lines[1]->grab().toImage());
-  const int rootRows = InkRows(lines[2]->grab().toImage());
+  // Inside the focus frame a focused line has.
+  const auto ink = [](QWidget* line) {
+    return InkRows(line->grab().toImage().copy(line->rect().adjusted(1, 1, -1, -1)));
+  };
+  const int textRows = ink(lines[0]);
+  const int fractionRows = ink(lines[1]);
+  const int rootRows = ink(lines[2]);
   EXPECT_GT(textRows, 4);
   // Two lines of digits with a bar between them.
   EXPECT_GT(fractionRows, 2 * textRows * 8 / 10);

@@ -9,7 +9,7 @@
 // Lines of mathematics, one under another from its top-left corner: runs of
 // text, stacked fractions and square roots with their bar, drawn as a
 // textbook does in the control's font at the zoom. Each line has its
-// reading for screen readers. What does not fit can be scrolled to.
+// reading for screen readers. What does not fit is cut at its bounds.
 class TMathView : public TControl {
  public:
   explicit TMathView(TControl* parent);

@@ -1,9 +1,8 @@
 // A math view's peer: a widget per line of mathematics, typeset by
-// qt_math, one under another in a scroll area.
+// qt_math, one under another.
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QScrollArea>
 #include <QVBoxLayout>
 #include <cmath>
 #include <vector>
@@ -20,10 +19,19 @@ namespace {
 // painted as typeset. Tab steps through the lines.
 class MathLineWidget final : public QLabel {
  public:
-  MathLineWidget(const TMathLine& line, QWidget* parent) : QLabel(parent), math_(line.Visual) {
-    setAccessibleName(ToQString(line.Reading));
+  MathLineWidget(const TMathLine& line, QWidget* parent) : QLabel(parent) {
     setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    Set(line);
+  }
+
+  void Set(const TMathLine& line) {
+    const QString reading = ToQString(line.Reading);
+    if (accessibleName() != reading) setAccessibleName(reading);
+    if (line.Visual == math_) return;
+    math_ = line.Visual;
+    updateGeometry();
+    update();
   }
 
   QSize sizeHint() const override {
@@ -50,35 +58,33 @@ class MathLineWidget final : public QLabel {
   }
 
  private:
-  static constexpr int kMargin = 2;
+  static constexpr int kMargin = 3;
   TMath math_;
 };
 
-class MathViewWidget final : public TPeerWidget<QScrollArea> {
+class MathViewWidget final : public TPeerWidget<QWidget> {
  public:
-  MathViewWidget(TControl& control, QWidget* parent)
-      : TPeerWidget<QScrollArea>(control, parent), lines_(new QWidget) {
-    setFrameShape(QFrame::NoFrame);
-    setWidgetResizable(true);
-    auto* layout = new QVBoxLayout(lines_);
-    layout->setContentsMargins(0, 0, 0, 0);
+  MathViewWidget(TControl& control, QWidget* parent) : TPeerWidget<QWidget>(control, parent) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(0);
     layout->addStretch();
-    setWidget(lines_);  // the scroll area owns it
-    viewport()->setAutoFillBackground(false);
-    lines_->setAutoFillBackground(false);
   }
 
+  // The line widgets are kept where the number of lines stays: an
+  // animation tick only paints them again.
   void SetLines(const std::vector<TMathLine>& lines) {
-    auto* layout = static_cast<QVBoxLayout*>(lines_->layout());
-    while (layout->count() > 1) delete layout->takeAt(0)->widget();
-    int at = 0;
-    for (const TMathLine& line : lines)
-      layout->insertWidget(at++, new MathLineWidget(line, lines_));
+    auto* column = static_cast<QVBoxLayout*>(layout());
+    while (column->count() - 1 > static_cast<int>(lines.size()))
+      delete column->takeAt(column->count() - 2)->widget();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const int at = static_cast<int>(i);
+      if (at < column->count() - 1)
+        static_cast<MathLineWidget*>(column->itemAt(at)->widget())->Set(lines[i]);
+      else
+        column->insertWidget(at, new MathLineWidget(lines[i], this));
+    }
   }
-
- private:
-  QWidget* lines_;
 };
 
 class MathViewPeer final : public TQtPeer<TMathViewPeer> {
