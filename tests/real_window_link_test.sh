@@ -19,7 +19,7 @@ start_xvfb 1280x1024x24
 start() {  # starts the program with the link given; sets window, X, Y
   HOME=$out QT_QPA_PLATFORM=xcb "$app" "$1" >"$out/app.log" 2>&1 &
   app_pid=$!
-  window=$(timeout 20 xdotool search --sync --name "２次関数" | head -1) || fail "no window"
+  window=$(wait_window "２次関数" window)
   eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
 }
 stop() {
@@ -27,12 +27,16 @@ stop() {
   wait "$app_pid" 2>/dev/null || true
   app_pid=
 }
+plane_differs() {  # screenshot $1's plane from its raster, in how many pixels
+  convert "$out/$1.png" -crop "854x520+$X+$((Y + 41))" +repage "$out/$1-plane.png"
+  compare -metric AE "$out/$1-plane.png" "$out/$1-expected.png" null: 2>&1 || true
+}
+plane_drawn() { [[ $(plane_differs "$1") == 0 ]]; }
 plane_matches() {  # the plane on the screen against window_picture's for link $1
-  import -window root "$out/$2.png"
   "$picture" --link "$1" "$out/$2-expected.rgb" >/dev/null
   convert -size 854x520 -depth 8 "rgb:$out/$2-expected.rgb" "$out/$2-expected.png"
-  convert "$out/$2.png" -crop "854x520+$X+$((Y + 41))" +repage "$out/$2-plane.png"
-  differ=$(compare -metric AE "$out/$2-plane.png" "$out/$2-expected.png" null: 2>&1) || true
+  shot_until "$2" plane_drawn "$2"
+  differ=$(plane_differs "$2")
   [[ $differ == 0 ]] || fail "$2: the plane differs from the raster in $differ pixels"
 }
 reports() { xdotool search --onlyvisible --name '^座標$' 2>/dev/null | wc -l; }
@@ -40,46 +44,46 @@ reports() { xdotool search --onlyvisible --name '^座標$' 2>/dev/null | wc -l; 
 # A whole link: a = 2, c = -1 and g hidden.
 link='https://school.example/zahyou/#a=2&b=0&c=-1&hide=g'
 start "$link"
+plane_matches "$link" linked
+# A report that is not there has no moment to wait for: the span watched
+# once the window shows the link's graph.
 sleep 1
 (($(reports) == 0)) || fail "a report over a good link"
-plane_matches "$link" linked
 stop
 
 # A bare fragment, the same graph.
 start 'a=2&b=0&c=-1&hide=g'
-sleep 1
 plane_matches "$link" bare
 stop
 
 # A bad link: one report, and behind it the window as it starts.
 start 'a=%zz&b=2'
-report=$(timeout 10 xdotool search --sync --onlyvisible --name '^座標$' | head -1) ||
-  fail "no report over a bad link"
-sleep 1
+report=$(wait_window '^座標$' "report over a bad link")
+sleep 1  # the span watched for a second report
 (($(reports) == 1)) || fail "$(reports) reports over a bad link"
-xdotool windowfocus --sync "$report" key Return
-sleep 1
+focus "$report"
+xdotool key Return
+wait_until 30 gone "$report" || fail "the report stays open after OK"
+sleep 1  # the span watched for a report that would come back
 (($(reports) == 0)) || fail "a report came back after OK"
 plane_matches "" bad
 stop
 
 # Where the page is hosted is known: the QR code dialog shows the link.
 ZAHYOU_SITE_URL=https://school.example/zahyou/ start "$link"
-sleep 1
-xdotool windowfocus --sync "$window"
-xdotool mousemove $((X + 400)) $((Y + 200)) click 3
-sleep 0.5
+focus "$window"
+click_at $((X + 400)) $((Y + 200)) 3
+wait_until 30 menu_shown || fail "no menu on a right click"
 xdotool key q
-dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^QRコード$' | head -1) ||
-  fail "no QR code dialog"
-sleep 0.5
-import -window root "$out/qr.png"
+dialog=$(wait_window '^QRコード$' "QR code dialog")
+code="https://school.example/zahyou/#a=2&b=0&c=-1&hide=g"
+code_read() { [[ $(zbarimg -q --raw "$out/qr.png" 2>/dev/null) == "$code" ]]; }
+shot_until qr code_read
 read_back=$(zbarimg -q --raw "$out/qr.png") || fail "zbarimg read no code"
-[[ $read_back == "https://school.example/zahyou/#a=2&b=0&c=-1&hide=g" ]] ||
-  fail "the code reads '$read_back'"
-xdotool windowfocus --sync "$dialog" key Escape
-sleep 0.5
-[[ -z $(xdotool search --onlyvisible --name '^QRコード$' 2>/dev/null) ]] || fail "Escape left the dialog open"
+[[ $read_back == "$code" ]] || fail "the code reads '$read_back'"
+focus "$dialog"
+xdotool key Escape
+wait_until 30 none_shown '^QRコード$' || fail "Escape left the dialog open"
 stop
 
 echo "real window with a link: all checks passed"

@@ -22,8 +22,8 @@ mkdir -p "$home/Pictures"
 HOME=$home QT_QPA_PLATFORM=xcb "$app" >"$out/app.log" 2>&1 &
 app_pid=$!
 
-window=$(timeout 20 xdotool search --sync --name "２次関数" | head -1) || fail "no window"
-xdotool windowfocus --sync "$window"
+window=$(wait_window "２次関数" window)
+focus "$window"
 eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
 echo "window at $X,$Y size ${WIDTH}x$HEIGHT"
 [[ $WIDTH == 854 && $HEIGHT == 602 ]] || fail "client area ${WIDTH}x$HEIGHT, not 854x602"
@@ -31,8 +31,6 @@ echo "window at $X,$Y size ${WIDTH}x$HEIGHT"
 # Window coordinates of a point of the plane, which starts 41 pixels down.
 plane_x() { echo $((X + $1)); }
 plane_y() { echo $((Y + 41 + $1)); }
-
-shot() { import -window root "$out/$1.png"; }
 
 # Whether the 7x7 square around screen point (x, y) of a screenshot holds
 # the colour (hex, e.g. 0000FF).
@@ -42,10 +40,26 @@ has_colour() {
     grep -qi "#$colour"
 }
 
+# The clipboard starts each copy holding a text of the test's own, so that
+# the copy shows as the clipboard holding something else.
+no_copy="(nothing copied yet)"
+clipboard_is() { [[ $(xclip -o -selection clipboard 2>/dev/null) == "$1" ]]; }
+clipboard_changed() { ! clipboard_is "$no_copy"; }
+clear_clipboard() {
+  # xclip stays behind to hold it, with none of the test's output open.
+  printf %s "$no_copy" | xclip -i -selection clipboard >/dev/null 2>&1
+  wait_until 10 clipboard_is "$no_copy" || fail "xclip does not hold the clipboard"
+}
+# An animation tick that writes the edit between Ctrl+A and Ctrl+C leaves
+# nothing selected to copy: then the edit is copied again.
+copy_edit() {
+  click_at $((X + $1)) $((Y + $2)) 1
+  xdotool key --delay 0 ctrl+a ctrl+c
+  wait_until 2 clipboard_changed
+}
 edit_text() {  # the text of the edit at window point (x, y), through the clipboard
-  xdotool mousemove $((X + $1)) $((Y + $2)) click 1
-  xdotool key ctrl+a ctrl+c
-  sleep 0.2
+  clear_clipboard
+  wait_until 30 copy_edit "$1" "$2" || fail "nothing copied from the edit at ($1, $2)"
   xclip -o -selection clipboard
 }
 
@@ -58,12 +72,17 @@ plane_count() {
 plane_sum() { convert "$out/$1.png" -crop "854x520+$X+$((Y + 41))" +repage -format "%#" info:; }
 
 # Execute with a = 2 typed into EditAF (b and c stay 1.000).
-xdotool mousemove $((X + 125)) $((Y + 22)) click 1
+click_at $((X + 125)) $((Y + 22)) 1
 xdotool key ctrl+a
 xdotool type --delay 50 "2"
 xdotool key alt+g
-sleep 0.5
-shot execute
+drawn_for_a_2() {
+  has_colour execute "$(plane_x 477)" "$(plane_y 60)" 0000FF &&
+    has_colour execute "$(plane_x 477)" "$(plane_y 248)" FF0000 &&
+    has_colour execute "$(plane_x 477)" "$(plane_y 160)" 00FF00 &&
+    has_colour execute "$(plane_x 477)" "$(plane_y 360)" 00FF00
+}
+shot_until execute drawn_for_a_2
 # At x = 1: f = 4, g = 1/4, h = +-2. Plane pixels (477, 60), (477, 248), (477, 160), (477, 360).
 has_colour execute "$(plane_x 477)" "$(plane_y 60)" 0000FF || fail "f is not blue at x = 1"
 has_colour execute "$(plane_x 477)" "$(plane_y 248)" FF0000 || fail "g is not red at x = 1"
@@ -73,50 +92,50 @@ text=$(edit_text 125 22)
 [[ $text == " 2.00" ]] || fail "EditAF shows '$text' after Execute"
 
 # Double-click EditBF: b starts moving and the picture with it.
-xdotool mousemove $((X + 217)) $((Y + 22)) click --repeat 2 --delay 80 1
-# Shots half a second apart until two differ: a busy machine may hold the
-# first ticks back for a while.
-sleep 0.5
+click_at $((X + 217)) $((Y + 22)) 1 2
+# Shots until one differs from the first: a busy machine may hold the first
+# ticks back for a while.
 shot animating1
-moved=
-for _ in 1 2 3 4 5 6 7 8 9 10; do
-  sleep 0.5
-  shot animating2
-  if [[ $(plane_sum animating1) != $(plane_sum animating2) ]]; then
-    moved=yes
-    break
-  fi
-done
-[[ -n $moved ]] || fail "the picture does not move"
+moved() { [[ $(plane_sum animating1) != $(plane_sum animating2) ]]; }
+shot_until animating2 moved
+moved || fail "the picture does not move"
 text=$(edit_text 217 22)
 [[ $text != " 1.00" ]] || fail "EditBF does not change while animating"
 
-# Alt+S stops it: nothing moves any more.
+# Alt+S stops it: the Stop button is disabled again, as it was before the
+# animation, and nothing moves any more.
+stop_button() { convert "$out/$1.png" -crop "75x25+$((X + 362))+$((Y + 569))" +repage -format "%#" info:; }
+stop_disabled() { [[ $(stop_button stopped1) == $(stop_button execute) ]]; }
 xdotool key alt+s
-sleep 0.3
-shot stopped1
+shot_until stopped1 stop_disabled
+stop_disabled || fail "the Stop button is still enabled after Alt+S"
+# Whether anything still moves shows only over time: the span watched, in
+# which the 1 ms timer would tick many times.
 sleep 0.5
 shot stopped2
 [[ $(plane_sum stopped1) == $(plane_sum stopped2) ]] || fail "the picture still moves after Alt+S"
 
 # A click on PanelGX's own surface greys its caption at once.
 has_colour stopped2 $((X + 493)) $((Y + 20)) FF0000 || fail "g's caption is not red before the click"
-xdotool mousemove $((X + 375)) $((Y + 6)) click 1
-sleep 0.3
-shot toggled
+click_at $((X + 375)) $((Y + 6)) 1
+shot_until toggled has_colour toggled $((X + 493)) $((Y + 20)) C0C0C0
 has_colour toggled $((X + 493)) $((Y + 20)) FF0000 && fail "g's caption is still red"
 has_colour toggled $((X + 493)) $((Y + 20)) C0C0C0 || fail "g's caption is not silver"
 
 # Alt+2 toggles g as the click does: shown again and drawn by Alt+G, then
 # hidden, and the next Alt+G leaves no red in the plane.
+shown_and_drawn() {
+  has_colour key_shown $((X + 493)) $((Y + 20)) FF0000 && (($(plane_count key_shown FF0000) > 0))
+}
 xdotool key alt+2 alt+g
-sleep 0.3
-shot key_shown
+shot_until key_shown shown_and_drawn
 has_colour key_shown $((X + 493)) $((Y + 20)) FF0000 || fail "Alt+2 does not recolour g's caption"
 (($(plane_count key_shown FF0000) > 0)) || fail "no red curve after Alt+2 and Alt+G"
+hidden_and_gone() {
+  has_colour key_hidden $((X + 493)) $((Y + 20)) C0C0C0 && (($(plane_count key_hidden FF0000) == 0))
+}
 xdotool key alt+2 alt+g
-sleep 0.3
-shot key_hidden
+shot_until key_hidden hidden_and_gone
 has_colour key_hidden $((X + 493)) $((Y + 20)) C0C0C0 || fail "Alt+2 does not grey g's caption"
 red=$(plane_count key_hidden FF0000)
 ((red == 0)) || fail "$red red pixels left after Alt+2 and Alt+G"
@@ -124,35 +143,45 @@ red=$(plane_count key_hidden FF0000)
 # The plane's context menu. C copies the plane's pixels: the clipboard's PNG
 # is the plane on the screen, pixel for pixel.
 menu() {  # right-click the plane, then choose by access key
-  xdotool mousemove "$(plane_x 300)" "$(plane_y 200)" click 3
-  sleep 0.5
+  wait_until 10 no_menu || fail "a menu stays open"
+  focus "$window"
+  click_at "$(plane_x 300)" "$(plane_y 200)" 3
+  wait_until 30 menu_shown || fail "no menu on a right click"
   xdotool key "$1"
 }
+copied_image() { xclip -selection clipboard -t image/png -o >"$out/clipboard.png" 2>/dev/null; }
+plane_differs() {  # from the clipboard's picture, in how many pixels
+  convert "$out/copied.png" -crop "854x520+$X+$((Y + 41))" +repage "$out/plane.png"
+  compare -metric AE "$out/clipboard.png" "$out/plane.png" null: 2>&1 || true
+}
+# The menu over the plane goes, and the plane is drawn again where it was.
+plane_copied() { [[ $(plane_differs) == 0 ]]; }
+clear_clipboard
 menu c
-sleep 0.5
-shot copied
-xclip -selection clipboard -t image/png -o >"$out/clipboard.png" || fail "no image on the clipboard"
-convert "$out/copied.png" -crop "854x520+$X+$((Y + 41))" +repage "$out/plane.png"
-differ=$(compare -metric AE "$out/clipboard.png" "$out/plane.png" null: 2>&1) || true
+wait_until 30 copied_image || fail "no image on the clipboard"
+shot_until copied plane_copied
+differ=$(plane_differs)
 [[ $differ == 0 ]] || fail "the copied picture differs from the screen in $differ pixels"
 
 # S and A open the save dialog; a name typed with its folder saves there.
-save_as() {  # item key, file
+save_as() {  # item key, the dialog's title, file
+  local dialog
   menu "$1"
-  sleep 1
+  dialog=$(wait_window "^$2\$" "save dialog")
+  focus "$dialog"
   xdotool key ctrl+a
-  xdotool type --delay 20 "$2"
+  xdotool type --delay 20 "$3"
   xdotool key Return
+  wait_until 30 gone "$dialog" || fail "the save dialog stays open"
+  settled_size=
+  wait_until 60 file_settled "$3" || fail "no $3"
+  # The progress dialog of the animation has its title too.
+  wait_until 30 none_shown "^$2\$" || fail "a window '$2' stays open"
 }
-save_as s "$home/graph.png"
-sleep 1
+save_as s 画像を保存 "$home/graph.png"
 differ=$(compare -metric AE "$home/graph.png" "$out/plane.png" null: 2>&1) || true
 [[ $differ == 0 ]] || fail "the saved picture differs from the screen in $differ pixels"
-save_as a "$home/swing.gif"
-for _ in $(seq 1 40); do
-  [[ -f $home/swing.gif ]] && break
-  sleep 0.5
-done
+save_as a アニメーションを保存 "$home/swing.gif"
 frames=$(identify "$home/swing.gif" 2>/dev/null | wc -l)
 ((frames > 100)) || fail "the saved animation has $frames frames"
 [[ -z $(ls -A "$home/Pictures") ]] || fail "files left in Pictures: $(ls -A "$home/Pictures")"
@@ -164,25 +193,31 @@ frames=$(identify "$home/swing.gif" 2>/dev/null | wc -l)
 reports() { xdotool search --onlyvisible --name '^座標$' 2>/dev/null | wc -l; }
 close_report() {  # waits for the one report and closes it with OK
   local report
-  report=$(timeout 10 xdotool search --sync --onlyvisible --name '^座標$' | head -1) ||
-    fail "no error report"
-  sleep 1  # ticks that would come meanwhile
-  (($(reports) == 1)) || fail "$(reports) error reports open"
-  xdotool windowfocus --sync "$report" key Return
+  report=$(wait_window '^座標$' "error report")
+  # A second report shows only over time: the span watched, in which the
+  # 1 ms timer would tick many times.
   sleep 1
+  (($(reports) == 1)) || fail "$(reports) error reports open"
+  focus "$report"
+  xdotool key Return
+  wait_until 30 gone "$report" || fail "the error report stays open after OK"
+  sleep 1  # the same for a report that would come back
   (($(reports) == 0)) || fail "an error report came back after OK"
 }
-xdotool mousemove $((X + 217)) $((Y + 22)) click 1
+# The save dialogs and the progress dialog are gone: the window gets the
+# keys again.
+focus "$window"
+click_at $((X + 217)) $((Y + 22)) 1
 xdotool key ctrl+a
 xdotool type --delay 50 "1e200"
-xdotool mousemove $((X + 125)) $((Y + 22)) click --repeat 2 --delay 80 1
+click_at $((X + 125)) $((Y + 22)) 1 2
 close_report
 shot trap1
-sleep 0.5
+sleep 0.5  # the span watched for a tick that still moves the picture
 shot trap2
 [[ $(plane_sum trap1) == $(plane_sum trap2) ]] || fail "the animation goes on after a failed tick"
-xdotool windowfocus --sync "$window"
-xdotool mousemove $((X + 125)) $((Y + 22)) click --repeat 2 --delay 80 1
+focus "$window"
+click_at $((X + 125)) $((Y + 22)) 1 2
 close_report
 
 convert "$out/execute.png" -crop "${WIDTH}x$HEIGHT+$X+$Y" +repage "$out/window.png"

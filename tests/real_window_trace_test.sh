@@ -19,9 +19,8 @@ start_xvfb 1280x1024x24
 link='a=1&b=0&c=-1'  # f = x² − 1, drawn at the start
 HOME=$out QT_QPA_PLATFORM=xcb "$app" "$link" >"$out/app.log" 2>&1 &
 app_pid=$!
-window=$(timeout 20 xdotool search --sync --name "２次関数" | head -1) || fail "no window"
+window=$(wait_window "２次関数" window)
 eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
-sleep 1
 "$picture" --link "$link" "$out/expected.rgb" >/dev/null
 convert -size 854x520 -depth 8 "rgb:$out/expected.rgb" "$out/expected.png"
 
@@ -29,8 +28,6 @@ reports() { xdotool search --onlyvisible --name '^座標$' 2>/dev/null | wc -l; 
 # The box of the plane's pixels that differ from the raster, as "W H X Y"
 # in the plane's pixels; "0 0 0 0" where none do.
 marker_box() {
-  sleep 0.4
-  import -window root "$out/$1.png"
   convert "$out/$1.png" -crop "854x520+$X+$((Y + 41))" +repage "$out/$1-plane.png"
   local box
   box=$(convert "$out/$1-plane.png" "$out/expected.png" -compose difference -composite \
@@ -44,21 +41,33 @@ marker_box() {
     echo "$w $h ${BASH_REMATCH[3]} ${BASH_REMATCH[4]}"
   fi
 }
-# The marker is a small ring centred on the plane's pixel (x, y), give or take
-# a pixel.
-expect_marker_at() {
+# Whether screenshot $1 shows the marker, a small ring, centred on the
+# plane's pixel (x, y), give or take a pixel; why says what it shows if not.
+marker_at() {
   read -r w h left top <<<"$(marker_box "$1")"
-  ((w > 0 && w < 40 && h > 0 && h < 40)) || fail "$1: no small ring but a box of ${w}x$h"
+  ((w > 0 && w < 40 && h > 0 && h < 40)) || {
+    why="$1: no small ring but a box of ${w}x$h"
+    return 1
+  }
   local cx=$((left + w / 2)) cy=$((top + h / 2))
-  ((cx >= $2 - 2 && cx <= $2 + 2 && cy >= $3 - 2 && cy <= $3 + 2)) ||
-    fail "$1: the ring's middle is at ($cx, $cy), not ($2, $3)"
+  ((cx >= $2 - 2 && cx <= $2 + 2 && cy >= $3 - 2 && cy <= $3 + 2)) || {
+    why="$1: the ring's middle is at ($cx, $cy), not ($2, $3)"
+    return 1
+  }
+}
+no_marker() { [[ $(marker_box "$1") == "0 0 0 0" ]]; }
+# Each waits for the screen to show what the keys before it lead to.
+expect_marker_at() {
+  shot_until "$1" marker_at "$@"
+  marker_at "$@" || fail "$why"
 }
 expect_no_marker() {
-  [[ $(marker_box "$1") == "0 0 0 0" ]] || fail "$1: the plane is not the raster"
+  shot_until "$1" no_marker "$1"
+  no_marker "$1" || fail "$1: the plane is not the raster"
 }
 
 expect_no_marker start
-xdotool windowfocus --sync "$window"
+focus "$window"
 # The plane's middle is (427, 260), 50 pixels a unit.
 xdotool key alt+t
 expect_marker_at "on f at x = 0" 427 310

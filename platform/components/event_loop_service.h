@@ -15,9 +15,10 @@ class TEventLoopService {
   virtual ~TEventLoopService() = default;
 
   // Starts the platform's application (argc lives as long as the program)
-  // and ends it.
+  // and ends it; a platform whose program never ends by itself (the page,
+  // which ends by going away) has nothing to end.
   virtual void Start(int& argc, char** argv) = 0;
-  virtual void End() = 0;
+  virtual void End() {}
   // Runs the event loop until the main form closes (the page's never
   // returns).
   virtual int Run(TForm& mainForm) = 0;

@@ -24,6 +24,7 @@ class TShellService {
   virtual int ShorterScreenSide(TForm& owner) = 0;
   // The user's decimal separator, UTF-8.
   virtual std::string DecimalSeparator() = 0;
-  // The desktop's name for the program: its menu entry and icon.
-  virtual void SetAppId(const std::string& id) = 0;
+  // The desktop's name for the program: its menu entry and icon. Nothing
+  // where the platform names the program itself (the page's manifest).
+  virtual void SetAppId(const std::string& /*id*/) {}
 };

@@ -1,20 +1,12 @@
 #pragma once
 
-// The browser's side of the web widget set: a handful of functions written
-// in JavaScript (dom_library.js) that make and change the page's elements.
-// An element is known to C++ by a small integer handle; 0 is no element.
-// Texts cross as UTF-8.
+#include "platform/web/dom_codes.h"
 
-// Why the page could not put a picture on the clipboard (zw_copy_image,
-// zw_copy_failed) or save a file (zw_save_failed).
-inline constexpr int kZwCopyStarted = 0;
-inline constexpr int kZwNotAllowed = 1;   // the browser does not permit it
-inline constexpr int kZwUnsupported = 2;  // no clipboard for images here
-inline constexpr int kZwRefused = 3;      // anything else
-// Why a file could not be saved (zw_save_failed), besides kZwNotAllowed and
-// kZwRefused.
-inline constexpr int kZwNoMemory = 4;  // no memory to make the file
-inline constexpr int kZwNoSpace = 5;   // the browser's or the disk's quota is full
+// The browser's side of the web widget set: small functions written in
+// JavaScript (dom_library.js and the libraries it names) that make and
+// change the page's elements. An element is known to C++ by a small integer
+// handle; 0 is no element. Texts cross as UTF-8, codes as dom_codes.h
+// declares them.
 
 extern "C" {
 
@@ -32,16 +24,20 @@ void zw_set_button_caption(int element, const char* before, const char* key, con
 // An edit's text; zw_value's result is malloc'ed, for the caller to free.
 char* zw_value(int element);
 void zw_set_value(int element, const char* text);
+// The user's changes of an edit's text, typed or pasted, an input method's
+// once it commits: zw_event's kZwTextChanged.
+void zw_listen_text(int element);
 void zw_set_disabled(int element, int disabled);
 void zw_set_tab_index(int element, int index);
 void zw_focus(int element);
 // Delivers the element's mouse (and tapped) presses, releases, clicks and
 // double-clicks to zw_event.
 void zw_listen(int element);
-// Delivers the element's Enter (with Ctrl or not), menu key and Shift+F10,
-// and the audio trace's arrows, Home, End and H (with Shift or not), to
-// zw_key (keyboard_library.js); where that says the control took it, the
-// browser does nothing of its own with it.
+// Delivers every key that goes down on the element, with Ctrl, Shift and
+// Alt, to zw_key (keyboard_library.js): letters and digits by their codes
+// ("KeyH", "Digit1"), the others by their names ("Enter", "ArrowLeft");
+// where that says the control took it, the browser does nothing of its own
+// with it.
 void zw_listen_keys(int element);
 // Fits the form, width x height design pixels, to the viewport both ways
 // (zoom_library.js): at once, and in the next frame after any change of the
@@ -60,7 +56,7 @@ void zw_listen_full_screen(int form);
 int zw_has_focus(int element);
 // Makes caption, inside panel, the panel's switch for assistive
 // technology: role "switch", and its press (a click without a pointer)
-// delivered to zw_event as the panel's press (kind 5).
+// delivered to zw_event as the panel's press (kZwPressAction).
 void zw_make_switch(int panel, int caption);
 // Delivers Alt with a letter or digit, anywhere on the page, to
 // zw_access_key.
@@ -68,7 +64,8 @@ void zw_listen_access_keys();
 // Delivers the element's requests for a context menu (a right-click, a long
 // press, the menu key) to zw_context_menu, at the point in the element's own
 // CSS pixels; where that says a menu took it, the browser's menu stays shut.
-// A right press no longer moves the focus.
+// A right press no longer moves the focus where zw_has_menu says the control
+// has a menu.
 void zw_listen_context_menu(int element);
 // Makes element a popup menu of the items (role "menuitem") inside it: the
 // keys, the pointer, and the ways it closes. Choosing an enabled item closes
@@ -83,13 +80,19 @@ void zw_popup_menu(int element, int x, int y);
 // it could not start; if the browser refuses the write later,
 // zw_copy_failed(cause) follows.
 int zw_copy_image(const void* pixels, int width, int height);
+// Starts writing text to the clipboard: kZwCopyStarted, or why it could
+// not start; if the browser refuses the write later,
+// zw_copy_text_failed(cause) follows.
+int zw_copy_text(const char* text);
 // Saves width x height pixels of R, G, B, A bytes as a PNG file: through
-// the browser's save dialog, suggesting name, where there is one (closing it
-// saves nothing), or else as a download named name. The pixels are copied
+// the browser's save dialog, suggesting name and naming the file's type
+// description, where there is one (closing it saves nothing), or else as a
+// download named name. The pixels are copied
 // before it returns. If the browser cannot make the PNG or refuses the
 // write, zw_save_failed follows with the file's name, malloc'ed for it to
 // free, and why.
-void zw_save_image(const void* pixels, int width, int height, const char* name);
+void zw_save_image(const void* pixels, int width, int height, const char* name,
+                   const char* description);
 // Opens the browser's save dialog for save, suggesting name, a file of the
 // type mime and extension described by description, and returns 1; then
 // zw_save_chosen(save, the name the user gave) or zw_save_closed(save)
@@ -105,11 +108,12 @@ void zw_deliver_file(int save, const void* bytes, int length, const char* name, 
 // Forgets save without writing: a file the browser's dialog made for it,
 // still empty, goes.
 void zw_drop_save(int save);
-// The progress dialog id: its title, what it says, and a bar to total that
-// zw_set_progress moves; its キャンセル (or Escape) calls
+// The progress dialog id: its title, what it says, a bar to total that
+// zw_set_progress moves, and a button of that text which (as Escape) calls
 // zw_progress_cancelled(id). zw_schedule_progress_step calls
 // zw_progress_step(id) as a task of its own, soon.
-void zw_show_progress(int id, const char* title, const char* label, int total);
+void zw_show_progress(int id, const char* title, const char* label, int total,
+                      const char* cancelText);
 void zw_set_progress(int id, int done);
 void zw_close_progress(int id);
 void zw_schedule_progress_step(int id);
@@ -118,9 +122,24 @@ void zw_schedule_progress_step(int id);
 void zw_put_image(int element, const void* pixels, int width, int height);
 // Calls zw_timer_fired(timer, generation) once, after delay milliseconds.
 void zw_set_timeout(int timer, int generation, double delay);
+// Calls zw_run_posted once, after the page's next paint.
+void zw_post();
 void zw_set_title(const char* title);
 // The modal error report; zw_report_closed follows when it is closed.
 void zw_show_error(const char* title, const char* message);
+// A modal dialog of that title with width x height pixels of R, G, B, A
+// bytes, copied before it returns, at one device pixel each, the text
+// beneath them, and a button of closeText that closes it.
+void zw_show_picture_dialog(const void* pixels, int width, int height, const char* title,
+                            const char* text, const char* closeText);
+// The page's address when it has a fragment, else empty; the address
+// without its fragment; malloc'ed. A new fragment in place of the address's,
+// with no new entry in the history.
+char* zw_start_link();
+char* zw_site_address();
+void zw_replace_fragment(const char* fragment);
+// The viewport's shorter side in device pixels.
+int zw_shorter_side();
 // Tries to close the page; where a script may not, shows that the program
 // has ended over the disabled form.
 void zw_end_program(int form, const char* message);
@@ -137,8 +156,10 @@ void zw_set_ready();
 int zw_play_sound(const float* samples, int frames, int rate);
 void zw_stop_sound();
 // The marker over an image's canvas (marker_library.js): shown or not, its
-// centre (x, y) and radius in the bitmap's pixels, its CSS colour; removed
-// with the image.
-void zw_show_marker(int element, int shown, int x, int y, double radius, const char* color);
+// centre (x, y) and radius in the bitmap's pixels, the CSS widths of its
+// ring and of the dark outline on each side of it, the ring's CSS colour;
+// removed with the image.
+void zw_show_marker(int element, int shown, int x, int y, double radius, const char* ring,
+                    const char* outline, const char* color);
 void zw_remove_marker(int element);
 }

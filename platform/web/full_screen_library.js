@@ -30,7 +30,7 @@ mergeInto(LibraryManager.library, {
     if (done && typeof done.catch === 'function') done.catch(function() {});
   },
 
-  zw_listen_full_screen__deps: ['$ZW', '$ZWFullScreen'],
+  zw_listen_full_screen__deps: ['$ZW', '$ZWMenu', '$ZWKeys', '$ZWFullScreen'],
   zw_listen_full_screen: function(form) {
     var root = document.documentElement;
     var changed = function() {
@@ -40,7 +40,7 @@ mergeInto(LibraryManager.library, {
       // Around the window, its own colour, as the desktop's presenter view.
       var face = on ? getComputedStyle(ZW.elements[form]).backgroundColor : '';
       document.body.style.backgroundColor = face;
-      ZW.closeMenu(true);
+      ZWMenu.close(true);
       _zw_full_screen_changed(form, on ? 1 : 0);
     };
     document.addEventListener('fullscreenchange', changed);
@@ -50,8 +50,8 @@ mergeInto(LibraryManager.library, {
     // Escape stopped it before it came here.
     document.addEventListener('keydown', function(e) {
       if (e.defaultPrevented || e.isComposing || e.altKey || e.metaKey || e.shiftKey) return;
-      var kind = e.key === 'F11' && !e.ctrlKey ? 3 : e.key === 'Escape' ? 4 : 0;
-      if (kind !== 0 && _zw_key(form, kind, e.ctrlKey ? 1 : 0)) e.preventDefault();
+      if (!((e.key === 'F11' && !e.ctrlKey) || e.key === 'Escape')) return;
+      if (ZWKeys.press(form, e)) e.preventDefault();
     });
   },
 });

@@ -1,33 +1,47 @@
-// The browser's side of the keys the components answer (see dom.h): Enter
-// in an edit, the menu key and Shift+F10 on a control with a menu; the
-// focus as C++ asks for it; a panel's switch for assistive technology.
+// The page's keys and focus for the components (see dom.h): every key that
+// goes down on a control's element, passed to zw_key, which says whether
+// the control took it; Alt with a letter or digit anywhere on the page,
+// passed to zw_access_key; the focus as C++ asks for it; a panel's switch
+// for assistive technology.
 
 mergeInto(LibraryManager.library, {
-  // Kinds of key zw_key takes: 1 Enter, 2 the menu key or Shift+F10, 4
-  // Escape; the audio trace's 5 to 11 (arrows, Home, End, H). Its
-  // modifiers: 1 Ctrl, 2 Shift.
-  zw_listen_keys__deps: ['$ZW'],
+  $ZWKeys: {
+    // Passes the key to zw_key as the control's at handle: letters and
+    // digits by their place on the keyboard, whatever the layout's
+    // character, the other keys by their names. True if the control took it.
+    press: function(handle, e) {
+      var name = /^(?:Key[A-Z]|Digit[0-9])$/.test(e.code) ? e.code : e.key;
+      var modifiers = (e.ctrlKey ? {{{ kZwCtrl }}} : 0) | (e.shiftKey ? {{{ kZwShift }}} : 0) |
+                      (e.altKey || e.metaKey ? {{{ kZwAlt }}} : 0);
+      return _zw_key(handle, allocateUTF8(name || ''), modifiers) !== 0;
+    },
+  },
+
+  // Where the control took the key, the browser does nothing of its own
+  // with it.
+  zw_listen_keys__deps: ['$ZW', '$ZWKeys'],
   zw_listen_keys: function(handle) {
     var element = ZW.elements[handle];
     element.addEventListener('keydown', function(e) {
       // A key that ends an input method's composition is the method's.
-      if (e.isComposing || e.keyCode === 229 || e.altKey || e.metaKey) return;
-      var kind = 0;
-      if (e.key === 'Enter') {
-        kind = 1;
-      } else if (e.key === 'ContextMenu' || (e.key === 'F10' && e.shiftKey && !e.ctrlKey)) {
-        kind = 2;
-      } else if (e.key === 'Escape') {
-        // The control's first (the audio trace's end); else the page's
-        // listener gives it to the form.
-        kind = 4;
-      } else {
-        var traceKeys = {ArrowLeft: 5, ArrowRight: 6, ArrowUp: 7, ArrowDown: 8, Home: 9, End: 10};
-        kind = traceKeys[e.key] || (e.code === 'KeyH' ? 11 : 0);
-      }
-      var modifiers = (e.ctrlKey ? 1 : 0) | (e.shiftKey ? 2 : 0);
-      if (kind !== 0 && _zw_key(handle, kind, modifiers)) e.preventDefault();
+      if (e.isComposing || e.keyCode === 229) return;
+      if (ZWKeys.press(handle, e)) e.preventDefault();
     });
+  },
+
+  // Alt with a letter or digit goes to zw_access_key, which says whether a
+  // control took it. The browser's own meaning of the key is kept otherwise.
+  zw_listen_access_keys: function() {
+    document.addEventListener('keydown', function(e) {
+      if (!e.altKey || e.ctrlKey || e.metaKey || e.repeat) return;
+      var match = /^(?:Key|Digit)([A-Z0-9])$/.exec(e.code);
+      if (match && _zw_access_key(match[1].charCodeAt(0))) e.preventDefault();
+    });
+  },
+
+  zw_focus__deps: ['$ZW'],
+  zw_focus: function(handle) {
+    ZW.elements[handle].focus({preventScroll: true});
   },
 
   zw_has_focus__deps: ['$ZW'],
@@ -46,7 +60,7 @@ mergeInto(LibraryManager.library, {
     element.addEventListener('click', function(e) {
       if (e.detail !== 0) return;
       e.stopPropagation();
-      _zw_event(panel, 5, 0, 1);
+      _zw_event(panel, {{{ kZwPressAction }}}, 0, 1);
     });
   },
 });

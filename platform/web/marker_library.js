@@ -3,7 +3,7 @@
 
 mergeInto(LibraryManager.library, {
   zw_show_marker__deps: ['$ZW'],
-  zw_show_marker: function(handle, shown, x, y, radius, color) {
+  zw_show_marker: function(handle, shown, x, y, radius, ring, outline, color) {
     var canvas = ZW.elements[handle];
     if (!canvas.zwMarker) {
       var made = document.createElement('div');
@@ -24,6 +24,9 @@ mergeInto(LibraryManager.library, {
     marker.style.top = canvas.offsetTop + (y + 0.5) * unit - size / 2 + 'px';
     marker.style.width = size + 'px';
     marker.style.height = size + 'px';
+    marker.style.borderWidth = UTF8ToString(ring);
+    var edge = UTF8ToString(outline);
+    marker.style.boxShadow = '0 0 0 ' + edge + ' #000000, inset 0 0 0 ' + edge + ' #000000';
     marker.style.borderColor = UTF8ToString(color);
     marker.style.display = '';
   },

@@ -1,60 +1,83 @@
 // The page's input, passed up to the controls: the events zw_listen,
-// zw_listen_keys and zw_listen_context_menu (dom_library.js,
-// keyboard_library.js) hear on a control's element, as the peer events its
-// component answers.
+// zw_listen_keys and zw_listen_context_menu (pointer_library.js,
+// keyboard_library.js, menu_library.js) hear on a control's element, as the
+// peer events its component answers.
 #include <emscripten.h>
 
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+#include <utility>
+
 #include "platform/components/control.h"
-#include "platform/components/widget_set.h"
-#include "platform/web/web_peers.h"
+#include "platform/components/key.h"
+#include "platform/components/peer_event.h"
+#include "platform/web/dom_codes.h"
+#include "platform/web/web_element.h"
 
 namespace {
 
-// What zw_event's kind says happened (see zw_listen).
-constexpr int kPress = 1;
-constexpr int kRelease = 2;
-constexpr int kClick = 3;
-constexpr int kDoubleClick = 4;
-constexpr int kPressAction = 5;  // assistive technology's press of a switch
-constexpr int kTextChanged = 6;  // the user changed an edit's text
-
-// What zw_key's kind says was pressed (see zw_listen_keys).
-constexpr int kEnterKey = 1;
-constexpr int kMenuKey = 2;
-constexpr int kF11Key = 3;
-constexpr int kEscapeKey = 4;
-// The audio trace's, from kTraceKeys on, in TKey's order from Left to H.
-constexpr int kTraceKeys = 5;
-constexpr int kTraceKeyCount = 7;
-// zw_key's modifiers.
-constexpr int kCtrl = 1;
-constexpr int kShift = 2;
+// The key the browser names: "KeyA" … "KeyZ" and "Digit0" … "Digit9" by
+// their place on the keyboard, the others by the UI Events names; None for
+// one the components have no code for.
+TKey KeyNamed(std::string_view name) {
+  if (name.size() == 4 && name.starts_with("Key")) return CharacterKey(name[3]);
+  if (name.size() == 6 && name.starts_with("Digit")) return CharacterKey(name[5]);
+  static constexpr std::pair<std::string_view, TKey> kNamed[] = {
+      {"Enter", TKey::Enter},
+      {"Escape", TKey::Escape},
+      {"ContextMenu", TKey::Menu},
+      {"ArrowLeft", TKey::Left},
+      {"ArrowRight", TKey::Right},
+      {"ArrowUp", TKey::Up},
+      {"ArrowDown", TKey::Down},
+      {"Home", TKey::Home},
+      {"End", TKey::End},
+      {"PageUp", TKey::PageUp},
+      {"PageDown", TKey::PageDown},
+      {"F1", TKey::F1},
+      {"F2", TKey::F2},
+      {"F3", TKey::F3},
+      {"F4", TKey::F4},
+      {"F5", TKey::F5},
+      {"F6", TKey::F6},
+      {"F7", TKey::F7},
+      {"F8", TKey::F8},
+      {"F9", TKey::F9},
+      {"F10", TKey::F10},
+      {"F11", TKey::F11},
+      {"F12", TKey::F12},
+  };
+  for (const auto& [each, key] : kNamed)
+    if (each == name) return key;
+  return TKey::None;
+}
 
 }  // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE void zw_event(int element, int kind, int detail, int onSelf) {
-  TWebControlPeer* peer = WebPeerOf(element);
+  TWebElement* peer = WebElementOf(element);
   if (peer == nullptr) return;
   TPeerEvent event{.Kind = TPeerEventKind::Activate};
   switch (kind) {
-    case kPress:
+    case kZwPress:
       // detail counts the clicks: 2 is the second press of a double-click.
       event = {.Kind = TPeerEventKind::MouseDown, .Count = detail, .OnSelf = onSelf != 0};
       break;
-    case kRelease:
+    case kZwRelease:
       event = {.Kind = TPeerEventKind::MouseUp, .OnSelf = onSelf != 0};
       break;
-    case kClick:
+    case kZwClick:
       // The browser's own click: a press and release over the element, a
       // tap, Enter or Space on a button; never on a disabled one.
       break;
-    case kDoubleClick:
+    case kZwDoubleClick:
       event = {.Kind = TPeerEventKind::DoubleClick};
       break;
-    case kPressAction:
+    case kZwPressAction:
       event = {.Kind = TPeerEventKind::Press};
       break;
-    case kTextChanged:
+    case kZwTextChanged:
       event = {.Kind = TPeerEventKind::TextChanged};
       break;
     default:
@@ -63,39 +86,33 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zw_event(int element, int kind, int detail,
   peer->Control().HandlePeerEvent(event);
 }
 
-extern "C" EMSCRIPTEN_KEEPALIVE int zw_key(int element, int kind, int modifiers) {
-  TWebControlPeer* peer = WebPeerOf(element);
-  if (peer == nullptr) return 0;
-  TKey key = TKey::Enter;
-  switch (kind) {
-    case kEnterKey:
-      break;
-    case kMenuKey:
-      key = TKey::Menu;
-      break;
-    case kF11Key:
-      key = TKey::F11;
-      break;
-    case kEscapeKey:
-      key = TKey::Escape;
-      break;
-    default:
-      if (kind < kTraceKeys || kind >= kTraceKeys + kTraceKeyCount) return 0;
-      key = static_cast<TKey>(static_cast<int>(TKey::Left) + kind - kTraceKeys);
-  }
+// name is malloc'ed, for this to free.
+extern "C" EMSCRIPTEN_KEEPALIVE int zw_key(int element, char* name, int modifiers) {
+  const std::unique_ptr<char, decltype(&std::free)> owned(name, &std::free);
+  TWebElement* peer = WebElementOf(element);
+  const TKey key = owned ? KeyNamed(owned.get()) : TKey::None;
+  if (peer == nullptr || key == TKey::None) return 0;
   const TPeerEvent event{.Kind = TPeerEventKind::KeyDown,
                          .Key = key,
-                         .Ctrl = (modifiers & kCtrl) != 0,
-                         .Shift = (modifiers & kShift) != 0};
+                         .Ctrl = (modifiers & kZwCtrl) != 0,
+                         .Shift = (modifiers & kZwShift) != 0,
+                         .Alt = (modifiers & kZwAlt) != 0};
   return peer->Control().HandlePeerEvent(event) ? 1 : 0;
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE int zw_context_menu(int element, int x, int y) {
-  TWebControlPeer* peer = WebPeerOf(element);
+  TWebElement* peer = WebElementOf(element);
   if (peer == nullptr) return 0;
   // Taken: a menu of the control's own opened (or stays shut while it is
   // disabled), and the browser's stays shut.
   const bool taken =
       peer->Control().HandlePeerEvent({.Kind = TPeerEventKind::ContextMenu, .X = x, .Y = y});
   return taken ? 1 : 0;
+}
+
+// Whether a right press on the element is to leave the focus where it is,
+// as the desktop's does for a control with a menu of its own.
+extern "C" EMSCRIPTEN_KEEPALIVE int zw_has_menu(int element) {
+  const TWebElement* peer = WebElementOf(element);
+  return peer != nullptr && peer->Control().PopupMenu() != nullptr ? 1 : 0;
 }

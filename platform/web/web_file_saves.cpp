@@ -58,8 +58,7 @@ void TWebFileSaves::Ask(const TSaveDialogOptions& options,
   const int save = next_++;
   const std::string mime = MimeOf(options.Extension);
   saves_[save] = {.Chosen = std::move(chosen), .Path = {}, .Mime = mime};
-  const std::string description = options.Filter.substr(0, options.Filter.find(" ("));
-  const bool asking = zw_save_dialog(save, options.FileName.c_str(), description.c_str(),
+  const bool asking = zw_save_dialog(save, options.FileName.c_str(), options.FileKind.c_str(),
                                      mime.c_str(), options.Extension.c_str()) != 0;
   // No dialog of the browser's: a download of the suggested name, chosen
   // here, in the handler that asked, as a blocking dialog answers.

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "platform/components/widget_set.h"
+#include "platform/components/dialog_service.h"
 
 // The page's save dialog for files the program writes itself (the
 // animation's GIF). The browser's own dialog (showSaveFilePicker) is opened

@@ -5,7 +5,8 @@
 
 #include "platform/components/menu_item.h"
 #include "platform/web/dom.h"
-#include "platform/web/web_peers.h"
+#include "platform/web/web_menu_peer.h"
+#include "platform/web/web_peer_of.h"
 
 namespace {
 
@@ -40,15 +41,15 @@ class TWebMenuItemPeer final : public TMenuItemPeer {
 
   void SetName(const std::string& name) override { zw_set_attribute(element_, "id", name.c_str()); }
 
-  void SetCaption(const TCaptionParts& caption, char accessKey) override {
+  void SetCaption(const TAccessKeyCaption& caption) override {
     zw_set_button_caption(element_, caption.Before.c_str(), caption.Key.c_str(),
                           caption.After.c_str());
     // In an open menu the letter alone chooses the item; the page's menu
     // reads it from here, in place of the Alt+ the caption wrote.
-    if (accessKey == 0) {
+    if (caption.AccessKey == 0) {
       zw_remove_attribute(element_, "aria-keyshortcuts");
     } else {
-      const std::string key(1, accessKey);
+      const std::string key(1, caption.AccessKey);
       zw_set_attribute(element_, "aria-keyshortcuts", key.c_str());
     }
   }
@@ -83,7 +84,7 @@ class TWebMenuItemPeer final : public TMenuItemPeer {
 // and kept inside the window's box.
 class TWebMenuPeer final : public TMenuPeer {
  public:
-  explicit TWebMenuPeer(TWebControlPeer* window)
+  explicit TWebMenuPeer(TWebElement* window)
       : window_(window), element_(zw_create("div", window ? window->Element() : 0)) {
     zw_set_class(element_, "zw-menu");
     zw_set_attribute(element_, "role", "menu");
@@ -109,16 +110,16 @@ class TWebMenuPeer final : public TMenuPeer {
   void Popup(TControlPeer& over, int x, int y) override {
     // Each control's bounds are in its parent's coordinates, up to the
     // window whose element holds the menu's.
-    for (const TWebControlPeer* peer = dynamic_cast<TWebControlPeer*>(&over);
-         peer != nullptr && peer != window_; peer = peer->Parent()) {
-      x += peer->Left();
-      y += peer->Top();
+    for (const TWebElement* element = ElementOfPeer(&over);
+         element != nullptr && element != window_; element = element->Parent()) {
+      x += element->Left();
+      y += element->Top();
     }
     zw_popup_menu(element_, x, y);
   }
 
  private:
-  TWebControlPeer* window_;
+  TWebElement* window_;
   int element_;
 };
 
@@ -132,6 +133,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zw_menu_item_chosen(int element) {
 }
 
 std::unique_ptr<TMenuPeer> MakeWebMenu(TControlPeer* owner) {
-  auto* peer = dynamic_cast<TWebControlPeer*>(owner);
-  return std::make_unique<TWebMenuPeer>(peer ? &peer->Window() : nullptr);
+  TWebElement* element = ElementOfPeer(owner);
+  return std::make_unique<TWebMenuPeer>(element ? &element->Window() : nullptr);
 }

@@ -2,9 +2,16 @@
 
 #include "platform/web/dom.h"
 
+namespace {
+
+// The cancel button is the page's own, as a desktop's progress dialog's is.
+constexpr const char* kCancel = "キャンセル";
+
+}  // namespace
+
 void TWebProgressDialogs::Start(TProgress progress) {
   const int id = next_++;
-  zw_show_progress(id, progress.Title.c_str(), progress.Label.c_str(), progress.Total);
+  zw_show_progress(id, progress.Title.c_str(), progress.Label.c_str(), progress.Total, kCancel);
   running_.emplace(id, std::move(progress));
   zw_schedule_progress_step(id);
 }

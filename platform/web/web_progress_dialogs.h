@@ -4,10 +4,10 @@
 #include <map>
 #include <utility>
 
-#include "platform/components/widget_set.h"
+#include "platform/components/dialog_service.h"
 
 // The page's progress dialogs: a box over the window that says what goes on
-// and how far it has come, with キャンセル. The work runs a slice at a time
+// and how far it has come, with the page's own キャンセル. The work runs a slice at a time
 // from the browser's event loop, one slice per task, so the page takes its
 // input, timers and repaints between two slices.
 class TWebProgressDialogs {

@@ -6,7 +6,7 @@
 #include "platform/components/application.h"
 #include "platform/components/timer.h"
 #include "platform/web/dom.h"
-#include "platform/web/web_peers.h"
+#include "platform/web/web_timer_peer.h"
 
 namespace {
 

@@ -1,0 +1,80 @@
+// The form's peer, and the page's scale and full screen as its events: the
+// page tells how many CSS pixels a design pixel takes and how many device
+// pixels a CSS pixel has (zoom_library.js), and when the browser has entered
+// or left full screen (full_screen_library.js).
+#include "platform/web/web_form_peer.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+
+#include "platform/components/application.h"
+#include "platform/components/form.h"
+#include "platform/web/dom.h"
+#include "platform/web/web_image_peer.h"
+#include "platform/web/web_scale.h"
+
+extern "C" EMSCRIPTEN_KEEPALIVE void zw_zoom(int form, double fit, double pixelRatio) {
+  if (!(fit > 0) || !(pixelRatio > 0)) return;
+  SetWebScale({.Fit = fit, .PixelRatio = pixelRatio});
+  RescaleWebElements();
+  if (TWebElement* element = WebElementOf(form))
+    element->Control().HandlePeerEvent(
+        {.Kind = TPeerEventKind::ZoomChanged, .Ratio = fit * pixelRatio});
+  // The plane drawn anew at the zoom goes on the screen in the same frame.
+  ShowPendingPictures();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void zw_full_screen_changed(int form, int on) {
+  if (TWebElement* element = WebElementOf(form))
+    element->Control().HandlePeerEvent({.Kind = TPeerEventKind::FullScreenChanged, .X = on});
+  ShowPendingPictures();
+}
+
+TWebFormPeer::TWebFormPeer(TForm& form) : TWebPeerOf(form, "div", "zw-form", nullptr) {
+  // Placed by the page, not at bounds of its own.
+  Style("position", "relative");
+  Style("overflow", "hidden");
+}
+
+void TWebFormPeer::ApplyBounds() {
+  // The sheet scales what it draws of each control (borders, bevels,
+  // paddings) by these.
+  const TWebScale& scale = WebScale();
+  Style("--zw-fit", std::to_string(scale.Fit));
+  Style("--zw-line", CssDevicePixels(std::max(1, static_cast<int>(scale.Zoom()))));
+  SizeToBounds();
+}
+
+void TWebFormPeer::SetTitle(const std::string& title) { zw_set_title(title.c_str()); }
+
+// The page places and shows the form; the component gives the focus.
+void TWebFormPeer::Show() {
+  if (!ended_) Style("display", std::string());
+}
+
+void TWebFormPeer::Close(const std::string& notice) {
+  if (ended_) return;
+  if (TApplication::Exists() && TApplication::Instance().Ended()) {
+    // The program ends with its main form; the page stays, saying so.
+    ended_ = true;
+    zw_end_program(Element(), notice.c_str());
+  } else {
+    Style("display", "none");
+  }
+}
+
+void TWebFormPeer::SetFullScreen(bool on) { zw_set_full_screen(on ? 1 : 0); }
+
+void TWebFormPeer::SetTabOrder(const std::vector<TControlPeer*>& chain) {
+  // Positive indexes in chain order put these controls first, in this
+  // order; nothing else on the page takes the focus by Tab.
+  for (std::size_t i = 0; i < chain.size(); ++i)
+    if (TWebElement* element = ElementOfPeer(chain[i]))
+      zw_set_tab_index(element->Element(), static_cast<int>(i) + 1);
+}
+
+void TWebFormPeer::ListenForScale(int width, int height) {
+  zw_listen_zoom(Element(), width, height);
+  zw_listen_full_screen(Element());
+}

@@ -1,0 +1,11 @@
+#include "platform/web/web_label_peer.h"
+
+#include "platform/components/label.h"
+#include "platform/web/dom.h"
+
+TWebLabelPeer::TWebLabelPeer(TLabel& label, TWebElement* parent)
+    : TWebPeerOf(label, "div", "zw-label", parent) {}
+
+void TWebLabelPeer::SetCaption(const std::string& caption) {
+  zw_set_text(Element(), caption.c_str());
+}

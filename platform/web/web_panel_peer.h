@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/components/panel_peer.h"
+#include "platform/web/web_peer_of.h"
+
+class TPanel;
+
+// A panel on the page: a box whose bevel the sheet draws, with its caption
+// in an element of its own beneath the children. As a switch, the caption
+// stands for it to assistive technology: the panel itself holds edits,
+// which a switch's children could not be.
+class TWebPanelPeer final : public TWebPeerOf<TPanelPeer> {
+ public:
+  TWebPanelPeer(TPanel& panel, TWebElement* parent);
+  ~TWebPanelPeer() override;
+
+  void SetCaption(const std::string& caption) override;
+  void SetAlignment(TAlignment alignment) override;
+  void SetAccessKey(char key) override;
+  void SetSwitchState(std::optional<bool> on) override;
+  void SetAccessibleName(const std::string& name) override;
+
+ private:
+  int caption_;
+  bool isSwitch_ = false;
+};
