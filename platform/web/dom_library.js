@@ -137,6 +137,11 @@ mergeInto(LibraryManager.library, {
     ZW.elements[handle].tabIndex = index;
   },
 
+  zw_set_html__deps: ['$ZW'],
+  zw_set_html: function(handle, html) {
+    ZW.elements[handle].innerHTML = UTF8ToString(html);
+  },
+
   zw_put_image__deps: ['$ZW'],
   zw_put_image: function(handle, pixels, width, height) {
     var canvas = ZW.elements[handle];
