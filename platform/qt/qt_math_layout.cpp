@@ -1,7 +1,6 @@
 #include "platform/qt/qt_math_layout.h"
 
 #include <QFontMetricsF>
-#include <QPainterPath>
 #include <algorithm>
 
 #include "platform/qt/qt_text.h"
@@ -23,102 +22,95 @@ struct TMetrics {
   double bar, gap, axis, pad, sign;
 };
 
-TBox MeasureRuns(const TMath& math, const TMetrics& m);
+// Moves what part holds by (dx, dy) into line.
+void Append(TLaidOut& line, const TLaidOut& part, double dx, double dy) {
+  for (const TLaidOut::TText& text : part.Texts)
+    line.Texts.push_back({text.At + QPointF(dx, dy), text.Text});
+  for (const QRectF& bar : part.Bars) line.Bars.push_back(bar.translated(dx, dy));
+  for (const QPainterPath& sign : part.Signs) line.Signs.push_back(sign.translated(dx, dy));
+}
 
-TBox MeasureRun(const TMathRun& run, const TMetrics& m) {
+TLaidOut LayRuns(const TMath& math, const TMetrics& m);
+
+// One run with its baseline's start at (0, 0).
+TLaidOut LayRun(const TMathRun& run, const TMetrics& m) {
+  TLaidOut out;
   switch (run.Kind) {
-    case TRunKind::Text:
-      return {m.fm.horizontalAdvance(ToQString(run.Text)), m.fm.ascent(), m.fm.descent()};
+    case TRunKind::Text: {
+      const QString text = ToQString(run.Text);
+      out.Box = {m.fm.horizontalAdvance(text), m.fm.ascent(), m.fm.descent()};
+      out.Texts.push_back({QPointF(0, 0), text});
+      break;
+    }
     case TRunKind::Fraction: {
-      const TBox upper = MeasureRuns(run.Upper, m);
-      const TBox lower = MeasureRuns(run.Lower, m);
-      return {std::max(upper.Width, lower.Width) + 2 * m.pad,
-              m.axis + m.bar / 2 + m.gap + upper.Descent + upper.Ascent,
-              std::max(m.fm.descent(), -m.axis + m.bar / 2 + m.gap + lower.Ascent + lower.Descent)};
+      const TLaidOut upper = LayRuns(run.Upper, m);
+      const TLaidOut lower = LayRuns(run.Lower, m);
+      const double width = std::max(upper.Box.Width, lower.Box.Width) + 2 * m.pad;
+      out.Box = {width, m.axis + m.bar / 2 + m.gap + upper.Box.Descent + upper.Box.Ascent,
+                 std::max(m.fm.descent(),
+                          -m.axis + m.bar / 2 + m.gap + lower.Box.Ascent + lower.Box.Descent)};
+      out.Bars.push_back(QRectF(m.pad / 2, -m.axis - m.bar / 2, width - m.pad, m.bar));
+      Append(out, upper, (width - upper.Box.Width) / 2,
+             -m.axis - m.bar / 2 - m.gap - upper.Box.Descent);
+      Append(out, lower, (width - lower.Box.Width) / 2,
+             -m.axis + m.bar / 2 + m.gap + lower.Box.Ascent);
+      break;
     }
     case TRunKind::Root: {
-      const TBox radicand = MeasureRuns(run.Upper, m);
-      return {m.sign + radicand.Width + m.pad, radicand.Ascent + m.gap + m.bar, radicand.Descent};
-    }
-  }
-  return {};
-}
-
-TBox MeasureRuns(const TMath& math, const TMetrics& m) {
-  TBox box{0, m.fm.ascent(), m.fm.descent()};
-  for (const TMathRun& run : math) {
-    const TBox part = MeasureRun(run, m);
-    box.Width += part.Width;
-    box.Ascent = std::max(box.Ascent, part.Ascent);
-    box.Descent = std::max(box.Descent, part.Descent);
-  }
-  return box;
-}
-
-void PaintRuns(QPainter& painter, QPointF origin, const TMath& math, const TMetrics& m);
-
-void PaintBar(QPainter& painter, double left, double right, double y, const TMetrics& m) {
-  painter.fillRect(QRectF(left, y - m.bar / 2, right - left, m.bar), painter.pen().color());
-}
-
-void PaintRun(QPainter& painter, QPointF at, const TMathRun& run, const TMetrics& m) {
-  switch (run.Kind) {
-    case TRunKind::Text:
-      painter.drawText(at, ToQString(run.Text));
-      return;
-    case TRunKind::Fraction: {
-      const TBox upper = MeasureRuns(run.Upper, m);
-      const TBox lower = MeasureRuns(run.Lower, m);
-      const double width = std::max(upper.Width, lower.Width) + 2 * m.pad;
-      const double barY = at.y() - m.axis;
-      PaintBar(painter, at.x() + m.pad / 2, at.x() + width - m.pad / 2, barY, m);
-      PaintRuns(painter,
-                {at.x() + (width - upper.Width) / 2, barY - m.bar / 2 - m.gap - upper.Descent},
-                run.Upper, m);
-      PaintRuns(painter,
-                {at.x() + (width - lower.Width) / 2, barY + m.bar / 2 + m.gap + lower.Ascent},
-                run.Lower, m);
-      return;
-    }
-    case TRunKind::Root: {
-      const TBox radicand = MeasureRuns(run.Upper, m);
-      const double top = at.y() - radicand.Ascent - m.gap - m.bar / 2;
-      const double bottom = at.y() + radicand.Descent * 0.6;
-      const double x = at.x();
+      const TLaidOut radicand = LayRuns(run.Upper, m);
+      out.Box = {m.sign + radicand.Box.Width + m.pad, radicand.Box.Ascent + m.gap + m.bar,
+                 radicand.Box.Descent};
+      const double top = -radicand.Box.Ascent - m.gap - m.bar / 2;
       // The sign: a short tick, down to the foot, up to the bar.
       QPainterPath sign;
-      sign.moveTo(x + m.sign * 0.05, at.y() - m.axis * 0.9);
-      sign.lineTo(x + m.sign * 0.25, at.y() - m.axis * 1.1);
-      sign.lineTo(x + m.sign * 0.5, bottom);
-      sign.lineTo(x + m.sign * 0.95, top);
-      painter.save();
-      painter.setRenderHint(QPainter::Antialiasing);
-      painter.setBrush(Qt::NoBrush);
-      painter.setPen(QPen(painter.pen().color(), m.bar, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-      painter.drawPath(sign);
-      painter.restore();
-      PaintBar(painter, x + m.sign * 0.95, x + m.sign + radicand.Width + m.pad / 2, top, m);
-      PaintRuns(painter, {x + m.sign, at.y()}, run.Upper, m);
-      return;
+      sign.moveTo(m.sign * 0.05, -m.axis * 0.9);
+      sign.lineTo(m.sign * 0.25, -m.axis * 1.1);
+      sign.lineTo(m.sign * 0.5, radicand.Box.Descent * 0.6);
+      sign.lineTo(m.sign * 0.95, top);
+      out.Signs.push_back(sign);
+      out.Bars.push_back(QRectF(m.sign * 0.95, top - m.bar / 2,
+                                m.sign * 0.05 + radicand.Box.Width + m.pad / 2, m.bar));
+      Append(out, radicand, m.sign, 0);
+      break;
     }
   }
+  return out;
 }
 
-void PaintRuns(QPainter& painter, QPointF origin, const TMath& math, const TMetrics& m) {
-  QPointF at = origin;
+TLaidOut LayRuns(const TMath& math, const TMetrics& m) {
+  TLaidOut line;
+  line.Box = {0, m.fm.ascent(), m.fm.descent()};
   for (const TMathRun& run : math) {
-    PaintRun(painter, at, run, m);
-    at.rx() += MeasureRun(run, m).Width;
+    const TLaidOut part = LayRun(run, m);
+    Append(line, part, line.Box.Width, 0);
+    line.Box.Width += part.Box.Width;
+    line.Box.Ascent = std::max(line.Box.Ascent, part.Box.Ascent);
+    line.Box.Descent = std::max(line.Box.Descent, part.Box.Descent);
   }
+  return line;
 }
 
 }  // namespace
 
-TBox Measure(const TMath& math, const QFont& font) { return MeasureRuns(math, TMetrics(font)); }
+TLaidOut Lay(const TMath& math, const QFont& font) {
+  const TMetrics m(font);
+  TLaidOut line = LayRuns(math, m);
+  line.Stroke = m.bar;
+  return line;
+}
 
-void Paint(QPainter& painter, QPointF origin, const TMath& math, const QFont& font) {
+void Paint(QPainter& painter, QPointF origin, const TLaidOut& line, const QFont& font) {
   painter.setFont(font);
-  PaintRuns(painter, origin, math, TMetrics(font));
+  for (const TLaidOut::TText& text : line.Texts) painter.drawText(origin + text.At, text.Text);
+  const QColor colour = painter.pen().color();
+  for (const QRectF& bar : line.Bars) painter.fillRect(bar.translated(origin), colour);
+  if (line.Signs.empty()) return;
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(colour, line.Stroke, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+  for (const QPainterPath& sign : line.Signs) painter.drawPath(sign.translated(origin));
+  painter.restore();
 }
 
 }  // namespace qt_math

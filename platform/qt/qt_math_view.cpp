@@ -30,14 +30,12 @@ class MathLineWidget final : public QLabel {
     if (accessibleName() != reading) setAccessibleName(reading);
     if (line.Visual == math_) return;
     math_ = line.Visual;
-    updateGeometry();
-    update();
+    Relay();
   }
 
   QSize sizeHint() const override {
-    const qt_math::TBox box = qt_math::Measure(math_, font());
-    return {static_cast<int>(std::ceil(box.Width)) + 2 * kMargin,
-            static_cast<int>(std::ceil(box.Ascent + box.Descent)) + 2 * kMargin};
+    return {static_cast<int>(std::ceil(laid_.Box.Width)) + 2 * kMargin,
+            static_cast<int>(std::ceil(laid_.Box.Ascent + laid_.Box.Descent)) + 2 * kMargin};
   }
   QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -45,8 +43,7 @@ class MathLineWidget final : public QLabel {
   void paintEvent(QPaintEvent* /*event*/) override {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
-    const qt_math::TBox box = qt_math::Measure(math_, font());
-    qt_math::Paint(painter, QPointF(kMargin, kMargin + std::ceil(box.Ascent)), math_, font());
+    qt_math::Paint(painter, QPointF(kMargin, kMargin + std::ceil(laid_.Box.Ascent)), laid_, font());
     if (hasFocus()) {
       painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
       painter.drawRect(rect().adjusted(0, 0, -1, -1));
@@ -54,12 +51,23 @@ class MathLineWidget final : public QLabel {
   }
   void changeEvent(QEvent* event) override {
     QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange) updateGeometry();
+    if (event->type() == QEvent::FontChange) Relay();
   }
 
  private:
+  // Laid out once for each new line or font; the size changes only when
+  // the line's does, so a tick that only changes numbers of the same
+  // extent repaints the line alone.
+  void Relay() {
+    const QSize before = sizeHint();
+    laid_ = qt_math::Lay(math_, font());
+    if (sizeHint() != before) updateGeometry();
+    update();
+  }
+
   static constexpr int kMargin = 3;
   TMath math_;
+  qt_math::TLaidOut laid_;
 };
 
 class MathViewWidget final : public TPeerWidget<QWidget> {
