@@ -83,6 +83,13 @@ TEST_F(ValuesPanel, AltVAndTheMenuItemShowAndHideItWhereverTheFocusIs) {
   EXPECT_EQ(Lines().at(1), "= (x − 2)² − 3");
   form->MenuValues->Click();
   EXPECT_FALSE(window->Visible());
+  // Its close button hides it too, and unchecks the item.
+  form->MenuValues->Click();
+  ASSERT_FALSE(plane->Dots().empty());
+  window->HandlePeerEvent({.Kind = TPeerEventKind::Closed});
+  EXPECT_FALSE(window->Visible());
+  EXPECT_EQ(form->MenuValues->Checked(), false);
+  EXPECT_TRUE(plane->Dots().empty());
   EXPECT_TRUE(reports.empty());
 }
 
