@@ -31,11 +31,9 @@ failed=()
 for engine in chromium webkit firefox; do
   echo "== Browser tests in $engine"
   start=$SECONDS
-  for suite in browser_test values_test; do
-    /usr/bin/python3 "$root/tests/web/$suite.py" --engine "$engine" \
-      --site "$root/build-web/site" --window-picture "$root/build/tests/window_picture" ||
-      failed+=("$engine $suite")
-  done
+  /usr/bin/python3 "$root/tests/web/browser_test.py" --engine "$engine" \
+    --site "$root/build-web/site" --window-picture "$root/build/tests/window_picture" ||
+    failed+=("$engine")
   took+=("$engine $((SECONDS - start)) s")
 done
 echo "Browser tests took: $(IFS=,; echo "${took[*]}" | sed 's/,/, /g')"

@@ -1,20 +1,8 @@
-"""The values panel on the page, in a browser engine, on browser_test's
-harness and with its options:
+"""The values panel: Alt+V opens it beside the form or over the plane's
+corner, never changing the form's fit; ValuesText holds the lines; the dots
+lie over the canvas, whose pixels stay as drawn, each labelled on hover."""
 
-    /usr/bin/python3 tests/web/values_test.py --site build-web/site \
-        --window-picture build/tests/window_picture [--engine ...]
-
-Alt+V opens the panel beside the form or over the plane's corner, never
-changing the form's fit; ValuesText holds the lines; the dots lie over the
-canvas, whose pixels stay as drawn, each labelled on hover.
-"""
-
-import os
-import sys
-
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-
-import browser_test as harness  # noqa: E402
+from harness.page import Page
 
 EXACT = [
     "y = 2x² + 3x − 1",
@@ -28,7 +16,7 @@ EXACT = [
 ]
 
 
-class ValuesPage(harness.Page):
+class ValuesPage(Page):
     def panel_shown(self):
         return self.script("""
             const box = document.getElementById('ValuesPanel').parentNode;
@@ -114,7 +102,3 @@ class ValuesPanelBeside(ValuesPage):
         self.script("document.querySelector('.zw-tool-close').click()")
         self.wait_for(lambda: not self.panel_shown(), what="the panel closed")
         self.assertEqual(self.script("return document.querySelectorAll('.zw-dot').length"), 0)
-
-
-if __name__ == "__main__":
-    harness.main()
