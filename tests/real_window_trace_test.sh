@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The audio trace in a real X window under Xvfb, which has no sound device:
 # Alt+T puts the marker on f at x = 0, the arrows move it by 0.1 (Shift: 1),
-# Down changes the curve, a point without a value has no marker, and Escape
+# Down changes the curve, a point without a value has no marker, P jumps to
+# the next point the algebra names on the curve, and Escape
 # takes the marker away, leaving the plane exactly the raster window_picture
 # draws. No report window ever opens: without sound the trace has its words.
 #
@@ -79,6 +80,11 @@ xdotool key shift+Left Down  # g at x = 1, where f = 0: no value, no marker
 expect_no_marker "on g at x = 1"
 xdotool key Down  # the upper branch of h at x = 1: √0
 expect_marker_at "on h at x = 1" 477 260
+xdotool key p  # h's next end, round again past the last: x = -1
+expect_marker_at "on h's end at x = -1" 377 260
+xdotool key Up Up p  # f's next point right of x = -1: its vertex
+expect_marker_at "on f's vertex" 427 310
+xdotool key h  # without sound: said, and nothing plays
 xdotool key Escape
 expect_no_marker "after Escape"
 (($(reports) == 0)) || fail "a report window opened during the trace"

@@ -176,6 +176,8 @@ TEST(BuildForm, ADescriptionItCannotHonourThrows) {
       // A button's access key is the '&' in its caption.
       {"button's access key", {{.Name = "b", .Kind = K::Button, .AccessKey = 'G'}}},
       {"lower-case access key", {{.Name = "p", .Kind = K::Panel, .AccessKey = 'a'}}},
+      // Only what merely draws may be left out for assistive technology.
+      {"hidden button", {{.Name = "b", .Kind = K::Button, .HiddenFromAssistiveTechnology = true}}},
   };
   int argc = 0;
   TApplication application{argc, nullptr};

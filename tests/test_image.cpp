@@ -61,4 +61,22 @@ TEST(Image, ANewZoomReplacesTheBitmapWithAWhiteOneAndResizingDoesNot) {
   EXPECT_EQ(bitmap.Pixel(79, 59), clWhite);
 }
 
+// The role and the value for assistive technology reach the peer; every
+// value does, the same again included, for a screen reader to say it again.
+TEST(Image, ItsRoleAndEveryValueReachThePeer) {
+  TImage image;
+  auto& peer = HeadlessPeer(image);
+  EXPECT_EQ(image.AccessibleRole(), TImageRole::Picture);
+  image.SetAccessibleRole(TImageRole::Slider, "グラフの点");
+  EXPECT_EQ(peer.ImageRole, TImageRole::Slider);
+  EXPECT_EQ(peer.RoleDescription, "グラフの点");
+  for (const char* words : {"右端です", "右端です", "ｆ：ｘ＝0.00"})
+    image.SetAccessibleValue({.Min = -1, .Max = 1, .Now = 0, .Text = words});
+  EXPECT_EQ(peer.AccessibleValue, (TSliderValue{-1, 1, 0, "ｆ：ｘ＝0.00"}));
+  EXPECT_EQ(peer.ValueChanges, 3);
+  image.SetAccessibleRole(TImageRole::Picture);
+  EXPECT_EQ(peer.ImageRole, TImageRole::Picture);
+  EXPECT_EQ(peer.RoleDescription, "");
+}
+
 }  // namespace

@@ -31,7 +31,7 @@ QAccessibleActionInterface* Actions(const TControl* control) {
 }
 QString Description(const TControl* control) { return Description(&QtWidgetOf(*control)); }
 
-const QString kNameF = QStringLiteral("関数ｆ(ｘ)＝ａｘ²＋ｂｘ＋ｃ、青の曲線");
+const QString kNameF = QStringLiteral("関数ｆ(ｘ)＝ａｘの２乗＋ｂｘ＋ｃ、青の曲線");
 const QString kNameG = QStringLiteral("関数ｇ(ｘ)＝１／ｆ(ｘ)、赤の曲線");
 const QString kNameH = QStringLiteral("関数ｈ(ｘ)＝±√ｆ(ｘ)、緑の曲線");
 const QString kHidden = QStringLiteral("（非表示）");
@@ -187,6 +187,81 @@ TEST_F(Accessibility, EachFunctionPanelsPressActionTogglesItsCurveAsAClickDoes) 
   for (TPanel* holder : {form->PanelMain, form->PanelTitle})
     EXPECT_FALSE(Actions(holder)->actionNames().contains(press)) << holder->Name();
   EXPECT_TRUE(reports.empty());
+}
+
+// While the trace is on, the plane is a slider whose value is the point, so
+// that screen readers leave the arrows to it; outside it, a described
+// graphic. (Qt sends the value-changed event itself, to a listening screen
+// reader; the offscreen platform has none.)
+TEST_F(Accessibility, WhileTracingThePlaneIsASliderThatSaysThePointAsItsValue) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&QtWidgetOf(*plane));
+  ShowActive();
+  EXPECT_EQ(accessible->role(), QAccessible::Graphic);
+  EXPECT_EQ(accessible->text(QAccessible::Value), "");
+  TypeCoefficients("1", "0", "-1");
+  Click(form->ButtonJikkou);
+  PressAltKey(*form, 'T');
+  ProcessEvents();
+  EXPECT_EQ(accessible->role(), QAccessible::Slider);
+  EXPECT_EQ(accessible->text(QAccessible::Value).toStdString(), plane->AccessibleDescription());
+  PressFocusedKey(*form, TKey::Right);
+  ProcessEvents();
+  EXPECT_EQ(accessible->text(QAccessible::Value), QStringLiteral("ｆ：ｘ＝0.10、ｙ＝-0.99"));
+  EXPECT_EQ(Description(plane), QStringLiteral("ｆ：ｘ＝0.10、ｙ＝-0.99"));
+  // Where it stands between the plane's edges, for those that read numbers.
+  QAccessibleValueInterface* value = accessible->valueInterface();
+  ASSERT_NE(value, nullptr);
+  EXPECT_EQ(value->currentValue().toDouble(), 0.1);
+  EXPECT_EQ(value->minimumValue().toDouble(), -plane->XMax);
+  EXPECT_EQ(value->maximumValue().toDouble(), plane->XMax);
+  PressFocusedKey(*form, TKey::Escape);
+  ProcessEvents();
+  EXPECT_EQ(accessible->role(), QAccessible::Graphic);
+  EXPECT_EQ(accessible->text(QAccessible::Value), "");
+  EXPECT_EQ(accessible->valueInterface(), nullptr);
+  EXPECT_TRUE(reports.empty());
+}
+
+// The switch's words go to assistive technology from the window, wherever
+// the focus is. (Where Qt can announce, from 6.8 on, it also says them
+// politely.)
+TEST_F(Accessibility, ACurvesSwitchIsAnnouncedFromTheWindow) {
+  ShowActive();
+  form->EditAF->SetFocus();
+  PressAltKey(*form, '2');
+  ProcessEvents();
+  const QString words = QStringLiteral("ｇを隠します。次の実行から反映します。");
+  int found = 0;
+  for (QWidget* widget : QtWidgetOf(*form).findChildren<QWidget*>())
+    if (Description(widget) == words) ++found;
+  EXPECT_EQ(found, 1);
+  EXPECT_TRUE(form->EditAF->Focused());
+}
+
+// The root's bar and the exponent only draw a part of the formulas that the
+// panels' names read: assistive technology is not given them to read.
+TEST_F(Accessibility, TheRootsBarAndTheExponentAreLeftOutForScreenReaders) {
+  ShowActive();
+  const struct {
+    const TPanel* panel;
+    const TLabel* label;
+  } cases[] = {{form->PanelFX, form->LabelFX2}, {form->PanelHX, form->LabelHXLine}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label->Name());
+    EXPECT_TRUE(c.label->HiddenFromAssistiveTechnology());
+    QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(&QtWidgetOf(*c.panel));
+    QAccessibleInterface* label = QAccessible::queryAccessibleInterface(&QtWidgetOf(*c.label));
+    EXPECT_EQ(panel->indexOfChild(label), -1);
+    for (int i = 0; i < panel->childCount(); ++i) {
+      ASSERT_NE(panel->child(i), nullptr);
+      EXPECT_NE(panel->child(i)->object(), label->object());
+      EXPECT_EQ(panel->indexOfChild(panel->child(i)), i);
+    }
+  }
+  // The edits on f's panel are still there, between the words of its name.
+  QAccessibleInterface* f = QAccessible::queryAccessibleInterface(&QtWidgetOf(*form->PanelFX));
+  EXPECT_EQ(f->childCount(), 3);
+  EXPECT_EQ(Name(form->PanelFX), QStringLiteral("関数ｆ(ｘ)＝ａｘの２乗＋ｂｘ＋ｃ、青の曲線"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/core/errors.h"
 #include "platform/headless/headless_widget_set.h"
 #include "tests/window_fixture.h"
+#include "window/coefficient_link_text.h"
 #include "window/safe_str_to_float.h"
 
 namespace {
@@ -231,6 +232,38 @@ TEST_F(LinkedWindow, TheCopiedLinkCarriesTheCoefficientsDrawn) {
     EXPECT_EQ(Headless().CopiedTexts, std::vector<std::string>({kSite + c.Copied}));
     EXPECT_TRUE(reports.empty());
   }
+}
+
+// While the animation runs, the copy and the QR code carry the graph being
+// drawn: its coefficients now, its hidden curves and the coefficient that
+// moves. The address is not rewritten on every tick.
+TEST_F(LinkedWindow, DuringTheAnimationTheLinkCarriesTheGraphBeingDrawn) {
+  Open("", kSite);
+  Shown();
+  application.HandleEvent(form->ButtonJikkou->OnClick, form->ButtonJikkou);
+  const std::size_t fragments = Headless().Fragments.size();
+  PressKey(*form, *form->EditCF, TKey::Enter, true);  // Ctrl+Enter: c moves
+  Headless().FireTimers();
+  PressAltKey(*form, '2');
+  Headless().FireTimers();
+  Headless().FireTimers();
+  ASSERT_TRUE(form->Timer->Enabled());
+  const std::string c = graph_link::CoefficientText(plane->Coef[3]);
+  EXPECT_EQ(SafeStrToFloat(c, "."), plane->Coef[3]);
+  EXPECT_NE(plane->Coef[3], 1);
+  const std::string link = std::string(kSite) + "#a=1&b=1&c=" + c + "&hide=g&anim=c";
+  form->MenuCopyLink->Click();
+  EXPECT_EQ(Headless().CopiedTexts, std::vector<std::string>({link}));
+  form->MenuShowQrCode->Click();
+  ASSERT_EQ(Headless().PictureDialogs.size(), 1u);
+  EXPECT_EQ(Headless().PictureDialogs[0].Text, link);
+  EXPECT_EQ(Headless().Fragments.size(), fragments);
+  // At Stop, the graph it stopped at, in the address too.
+  application.HandleEvent(form->ButtonStop->OnClick, form->ButtonStop);
+  EXPECT_EQ(LastFragment(), "a=1&b=1&c=" + c + "&hide=g");
+  form->MenuCopyLink->Click();
+  EXPECT_EQ(Headless().CopiedTexts.back(), std::string(kSite) + "#" + LastFragment());
+  EXPECT_TRUE(reports.empty());
 }
 
 // A link typed or shared with the input method's characters draws the

@@ -14,7 +14,8 @@ namespace {
 
 const std::string kHelp =
     "音で聞く：左右の矢印キーで0.1ずつ、Shiftと一緒で1ずつ移動、HomeとEndで左右の端へ、"
-    "上下の矢印キーで曲線を切り替え、Hで曲線全体を左から右へ再生、Escapeで終わります。";
+    "上下の矢印キーで曲線を切り替え、Hで曲線全体を左から右へ再生、"
+    "PとShift+Pで頂点や交点などの点へ移動、Escapeで終わります。";
 const std::string kNoSound = "音を出せません。";
 
 class Trace : public MainWindow {
@@ -101,7 +102,7 @@ TEST_F(Trace, TheKeysMoveAlongTheCurvesAndSayWhereThePointIs) {
       {TKey::End, false, "ｆ：ｘ＝8.54、画面の外"},
       {TKey::Left, true, "ｆ：ｘ＝7.54、画面の外"},
       {TKey::Home, false, "ｆ：ｘ＝-8.54、画面の外"},
-      {TKey::Left, false, "ｆ：ｘ＝-8.54、画面の外"},  // held at the edge
+      {TKey::Left, false, "左端です。"},  // held at the edge
       {TKey::Right, false, "ｆ：ｘ＝-8.44、画面の外"},
       {TKey::Home, false, "ｆ：ｘ＝-8.54、画面の外"},
   };
@@ -154,6 +155,80 @@ TEST_F(Trace, ItFollowsTheLastRepaintAndSkipsItsHiddenCurves) {
   EXPECT_TRUE(reports.empty());
 }
 
+// A key that leaves the point where it was says why.
+TEST_F(Trace, AKeyThatChangesNothingSaysWhy) {
+  Draw();
+  Click(form->PanelGX);
+  Click(form->PanelHX);
+  Click(form->ButtonJikkou);  // f alone
+  AltT();
+  const struct {
+    TKey key;
+    bool shift;
+    std::string said;
+  } steps[] = {
+      {TKey::End, false, "ｆ：ｘ＝8.54、画面の外"},
+      {TKey::Right, false, "右端です。"},
+      {TKey::Right, true, "右端です。"},
+      {TKey::End, false, "右端です。"},
+      {TKey::Left, false, "ｆ：ｘ＝8.44、画面の外"},
+      {TKey::Home, false, "ｆ：ｘ＝-8.54、画面の外"},
+      {TKey::Left, false, "左端です。"},
+      {TKey::Left, true, "左端です。"},
+      {TKey::Home, false, "左端です。"},
+      {TKey::Up, false, "ほかに描かれている曲線はありません。"},
+      {TKey::Down, false, "ほかに描かれている曲線はありません。"},
+      {TKey::Right, false, "ｆ：ｘ＝-8.44、画面の外"},
+  };
+  for (const auto& step : steps) {
+    Key(step.key, step.shift);
+    EXPECT_EQ(Said(), step.said);
+  }
+  EXPECT_TRUE(reports.empty());
+}
+
+// P and Shift+P jump between the points the algebra names on the traced
+// curve and say them exactly; round again past the last.
+TEST_F(Trace, PAndShiftPJumpToThePointsOfTheCurveAndSayThemExactly) {
+  Draw("2", "3", "-1");  // vertex (-3/4, -17/8), roots (-3 ± √17)/4
+  AltT();
+  const struct {
+    TKey key;
+    bool shift;
+    std::string said;
+  } steps[] = {
+      // From x = 0, where f crosses the y-axis.
+      {TKey::P, false, "x軸との交点、ｘ＝4分のマイナス3プラスルート17、ｙ＝0"},
+      {TKey::P, false, "x軸との交点、ｘ＝4分のマイナス3マイナスルート17、ｙ＝0"},  // round again
+      {TKey::P, false, "頂点、ｘ＝マイナス4分の3、ｙ＝マイナス8分の17"},
+      {TKey::P, false, "y軸との交点、ｘ＝0、ｙ＝マイナス1"},
+      {TKey::P, true, "頂点、ｘ＝マイナス4分の3、ｙ＝マイナス8分の17"},
+      {TKey::Down, false, "ｇ：ｘ＝-0.75、ｙ＝-0.47"},
+      {TKey::P, false, "fの頂点に対応する点、ｘ＝マイナス4分の3、ｙ＝マイナス17分の8"},
+      {TKey::P, true, "fの頂点に対応する点、ｘ＝マイナス4分の3、ｙ＝マイナス17分の8"},
+  };
+  for (const auto& step : steps) {
+    Key(step.key, step.shift);
+    EXPECT_EQ(Said(), step.said);
+  }
+  // The point's own words there, and the marker on f's vertex.
+  Key(TKey::Up);
+  EXPECT_EQ(Said(), "ｆ：ｘ＝-0.75、ｙ＝-2.13");
+  EXPECT_EQ(*plane->Marker(), (TMarker{390, 366, clBlue}));
+  EXPECT_TRUE(reports.empty());
+}
+
+// A curve the algebra names no point on says so.
+TEST_F(Trace, PWithoutAPointOnTheCurveSaysSo) {
+  Draw("0", "0", "0");  // f = 0: no point named, g nowhere
+  AltT();
+  Key(TKey::P);
+  EXPECT_EQ(Said(), "この曲線には、頂点や交点などの点がありません。");
+  Key(TKey::P, true);
+  EXPECT_EQ(Said(), "この曲線には、頂点や交点などの点がありません。");
+  EXPECT_TRUE(reports.empty());
+}
+
 TEST_F(Trace, BeforeTheFirstExecuteNoCurveIsDrawn) {
   ShowActive();
   AltT();
@@ -175,6 +250,15 @@ TEST_F(Trace, AltTStopsTheAnimationFirstAsStopDoes) {
   EXPECT_FALSE(form->Timer->Enabled());
   EXPECT_FALSE(form->ButtonStop->Enabled());
   EXPECT_TRUE(plane->Focused());
+  // What Stop promises first, the stopped graph's words, then the trace's.
+  std::string started = plane->AccessibleDescription();
+  if (const auto note = started.find(kNoSound); note != std::string::npos)
+    started.erase(note, kNoSound.size());
+  Key(TKey::Escape);
+  const std::string stopped = plane->AccessibleDescription();
+  EXPECT_NE(stopped.find("頂点は"), std::string::npos) << stopped;
+  EXPECT_EQ(started, stopped + kHelp + "ｆ：ｘ＝0.00、ｙ＝-1.00");
+  AltT();
   EXPECT_EQ(Said(), "ｆ：ｘ＝0.00、ｙ＝-1.00");
   Key(TKey::Right, true);
   std::string y = locale_numbers::FormatFixed2(a - 1);
@@ -193,6 +277,21 @@ TEST_F(Trace, TheMarkerLiesOverThePictureAndLeavesItsPixelsAlone) {
   Key(TKey::Escape);
   EXPECT_EQ(Pixels(), pixels);
   EXPECT_TRUE(reports.empty());
+}
+
+// A repaint that an error stopped drew nothing to follow: the trace stays on
+// the last complete picture, as the plane's words do.
+TEST_F(Trace, AfterAFailedRepaintItFollowsTheLastCompletePicture) {
+  Draw();
+  TypeCoefficients("1e308", "0", "0");
+  Click(form->ButtonJikkou);
+  ASSERT_EQ(reports.size(), 1U);
+  AltT();
+  EXPECT_EQ(Said(), "ｆ：ｘ＝0.00、ｙ＝-1.00");
+  Key(TKey::Right, true);
+  EXPECT_EQ(Said(), "ｆ：ｘ＝1.00、ｙ＝0.00");
+  ASSERT_TRUE(plane->Marker().has_value());
+  EXPECT_EQ(*plane->Marker(), (TMarker{477, 260, clBlue}));
 }
 
 TEST_F(Trace, KeysOutsideTheTraceKeepTheirMeaning) {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "platform/components/timer.h"
 #include "platform/core/trace_sound.h"
 #include "platform/headless/headless_widget_set.h"
 #include "tests/sound_measure.h"
@@ -14,6 +15,8 @@
 namespace {
 
 using TraceSound = MainWindow;
+
+const std::string kNoSound = "音を出せません。";
 
 double Hz(double y) { return TTraceSound::PitchOf(y, -5.2, 5.2); }
 
@@ -75,7 +78,7 @@ TEST_F(TraceSound, HPlaysTheWholeCurveAndAnotherHEscapeOrAStepStopsIt) {
   EXPECT_EQ(Headless().SoundStops, before);
 }
 
-TEST_F(TraceSound, WithoutASoundDeviceTheWordsGoOnAndSayOnceThatThereIsNoSound) {
+TEST_F(TraceSound, WithoutASoundDeviceTheStepsSayOnceAndEachHSaysThatThereIsNoSound) {
   Headless().SoundDevice = false;
   ShowActive();
   TypeCoefficients("1", "0", "-1");
@@ -85,9 +88,69 @@ TEST_F(TraceSound, WithoutASoundDeviceTheWordsGoOnAndSayOnceThatThereIsNoSound) 
   EXPECT_NE(first.find("音を出せません。ｆ：ｘ＝0.00、ｙ＝-1.00"), std::string::npos) << first;
   PressFocusedKey(*form, TKey::Right);
   EXPECT_EQ(plane->AccessibleDescription(), "ｆ：ｘ＝0.10、ｙ＝-0.99");
+  // The whole curve has nothing to give without sound: each H says so.
   PressFocusedKey(*form, TKey::H);
-  EXPECT_EQ(plane->AccessibleDescription(), "ｆ：ｘ＝0.10、ｙ＝-0.99");
+  EXPECT_EQ(plane->AccessibleDescription(), kNoSound);
+  PressFocusedKey(*form, TKey::Right);
+  PressFocusedKey(*form, TKey::H);
+  EXPECT_EQ(plane->AccessibleDescription(), kNoSound);
   EXPECT_TRUE(Headless().Sounds.empty());
+  EXPECT_TRUE(reports.empty());
+}
+
+// H says that the whole curve plays, and when the sound has played to its
+// end (the platform's timer, at the sweep's length), that it has; another
+// H says that it stopped, and a step stops it without the end's words.
+TEST_F(TraceSound, HSaysTheSweepsStartAndItsEnd) {
+  ShowActive();
+  TypeCoefficients("1", "0", "-1");
+  Click(form->ButtonJikkou);
+  PressAltKey(*form, 'T');
+  PressFocusedKey(*form, TKey::H);
+  EXPECT_EQ(plane->AccessibleDescription(), "曲線全体を再生します。");
+  ASSERT_EQ(Headless().StartedTimers.size(), 1U);
+  const TTimer& end = *Headless().StartedTimers.front();
+  EXPECT_EQ(end.Interval(), 1000 * TTraceSound::kSweepFrames / 48000);
+  Headless().FireTimers();
+  EXPECT_EQ(plane->AccessibleDescription(), "再生を終わりました。");
+  EXPECT_TRUE(Headless().StartedTimers.empty());
+
+  PressFocusedKey(*form, TKey::H);
+  PressFocusedKey(*form, TKey::H);
+  EXPECT_EQ(plane->AccessibleDescription(), "再生を止めました。");
+  EXPECT_TRUE(Headless().StartedTimers.empty());
+  PressFocusedKey(*form, TKey::H);
+  PressFocusedKey(*form, TKey::Right);
+  EXPECT_TRUE(Headless().StartedTimers.empty());
+  EXPECT_EQ(plane->AccessibleDescription(), "ｆ：ｘ＝0.10、ｙ＝-0.99");
+  EXPECT_TRUE(reports.empty());
+}
+
+// What the widget set is told while tracing: the plane is a slider named
+// in Japanese, and each key tells its value, the same words again included.
+TEST_F(TraceSound, WhileTracingThePlaneIsASliderAndEachKeyTellsItsValue) {
+  ShowActive();
+  TypeCoefficients("1", "0", "-1");
+  Click(form->ButtonJikkou);
+  const THeadlessPeer& peer = HeadlessPeer(*plane);
+  EXPECT_EQ(peer.ImageRole, TImageRole::Picture);
+  PressAltKey(*form, 'T');
+  EXPECT_EQ(peer.ImageRole, TImageRole::Slider);
+  EXPECT_EQ(peer.RoleDescription, "グラフの点");
+  EXPECT_EQ(peer.AccessibleValue.Text, plane->AccessibleDescription());
+  EXPECT_EQ(peer.AccessibleValue.Now, 0);
+  PressFocusedKey(*form, TKey::End);
+  EXPECT_EQ(peer.AccessibleValue.Min, -8.54);
+  EXPECT_EQ(peer.AccessibleValue.Max, 8.54);
+  EXPECT_EQ(peer.AccessibleValue.Now, 8.54);
+  const int told = peer.ValueChanges;
+  PressFocusedKey(*form, TKey::Right);
+  PressFocusedKey(*form, TKey::Right);
+  EXPECT_EQ(peer.ValueChanges, told + 2);
+  EXPECT_EQ(peer.AccessibleValue.Text, plane->AccessibleDescription());
+  PressFocusedKey(*form, TKey::Escape);
+  EXPECT_EQ(peer.ImageRole, TImageRole::Picture);
+  EXPECT_EQ(peer.AccessibleValue, TSliderValue{});
   EXPECT_TRUE(reports.empty());
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -12,14 +11,16 @@
 #include "window/trace_point.h"
 
 class TMenuItem;
+class TTimer;
 class TZahyoukei2;
 
 // The audio trace: the curves by ear. Turned on, it gives the plane the
 // focus; there the arrow keys move a point along a curve, saying where it
 // is and sounding its y as a pitch, and H plays the whole curve. Turned off
-// (or Escape), it gives the focus back. It follows the last repaint's
-// coefficients and hidden curves, on the plane's extents, speaks through
-// the plane's accessible description and marks the point over the picture.
+// (or Escape), it gives the focus back. It follows the last complete
+// picture's coefficients and hidden curves, on the plane's extents, makes
+// the plane a slider to screen readers, speaks through its value and its
+// description, and marks the point over the picture.
 class TAudioTrace final : public TPlaneListener {
  public:
   // focusable: where the focus may be when it starts, to go back there.
@@ -28,7 +29,8 @@ class TAudioTrace final : public TPlaneListener {
               std::function<void()> wordsBack);
 
   bool On() const { return point_.has_value(); }
-  void Start();
+  // before: what is to be said first (the words of a graph just stopped).
+  void Start(const std::string& before = {});
   void End();
   // A key on the plane; whether the trace took it.
   bool KeyDown(const TKeyPress& key);
@@ -48,16 +50,26 @@ class TAudioTrace final : public TPlaneListener {
     RightEdge,
     Up,
     Down,
-    Sweep
+    Sweep,
+    NextPoint,
+    PreviousPoint
   };
   static TAction ActionOf(const TKeyPress& key);
 
   TShownGraph Shown() const;
   void PlaySweep();
-  // Says where the point is (after before), plays its tone (tone) and puts
-  // the marker there.
-  void ShowPoint(bool tone, const std::string& before);
+  // To the next (1) or previous (-1) point the algebra names on the curve.
+  void JumpToPoint(int direction);
+  bool Sweeping() const;
+  void SweepEnded();
+  // Says where the point is (after before; words in its place, if any),
+  // plays its tone (tone) and puts the marker there.
+  void ShowPoint(bool tone, const std::string& before, const std::string& words = {});
+  // What a key that left the point where it was says: 「右端です。」 ...
+  std::string Unchanged(TAction action, const TShownGraph& graph) const;
   void ShowMarker();
+  // Through the plane's description and, as the slider it is now, its value.
+  void Say(const std::string& words);
   // Plays the sound; gives what is to be said first: that there is no sound
   // device, the first time it is found.
   std::string Play(const TSoundBuffer& sound);
@@ -66,11 +78,11 @@ class TAudioTrace final : public TPlaneListener {
   TMenuItem& menuItem_;
   std::vector<TControl*> focusable_;
   std::function<void()> wordsBack_;
-  std::optional<TGraph> shown_;       // the last repaint's graph; none before the first
+  std::optional<TGraph> shown_;       // the last complete repaint's graph; none before the first
   std::optional<TTracePoint> point_;  // while it is on
   TControl* focusBefore_ = nullptr;   // where the focus returns when it ends
-  // When H started the whole curve, while it may still play; none after a
-  // step stopped it or another H.
-  std::optional<std::chrono::steady_clock::time_point> sweepStarted_;
+  // Runs while H's whole curve plays, and says so at its end; a step,
+  // another H or Escape stops it. Owned by the plane.
+  TTimer* sweepEnd_;
   bool toldNoSound_ = false;  // 「音を出せません」 is said once
 };

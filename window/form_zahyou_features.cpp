@@ -1,5 +1,7 @@
 // The plane's context menu, the zoom and the keys: each handed to the
 // feature it belongs to.
+#include <string>
+
 #include "plane/zahyoukei2.h"
 #include "platform/components/clipboard.h"
 #include "platform/components/picture_file.h"
@@ -39,9 +41,14 @@ void TFormZahyou::MenuTraceClick(TComponent* /*Sender*/) {
     trace_->End();
     return;
   }
-  // The trace follows a still picture: the animation stops as Stop stops it.
-  if (Timer->Enabled()) StopAnimation();
-  trace_->Start();
+  // The trace follows a still picture: the animation stops as Stop stops it,
+  // and what Stop promises is said before the trace's first point.
+  std::string stopped;
+  if (Timer->Enabled()) {
+    StopAnimation();
+    stopped = Plane->AccessibleDescription();
+  }
+  trace_->Start(stopped);
 }
 
 bool TFormZahyou::PlaneKeyDown(TComponent* /*Sender*/, const TKeyPress& key) {

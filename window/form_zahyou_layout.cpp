@@ -132,7 +132,7 @@ TFormDescription Layout() {
                .TabOrder = 0,
                .OnClick = Handler(&TFormZahyou::PanelFXClick),
                .AccessKey = '1',
-               .AccessibleName = "関数ｆ(ｘ)＝ａｘ²＋ｂｘ＋ｃ、青の曲線",
+               .AccessibleName = "関数ｆ(ｘ)＝ａｘの２乗＋ｂｘ＋ｃ、青の曲線",
                .AccessibleDescription = ToggleDescription("青の曲線ｆ", '1')},
               {.Name = "PanelGX",
                .Kind = K::Panel,
@@ -194,7 +194,9 @@ TFormDescription Layout() {
                .Caption = "2",
                .Font = TFont{kGothic, -13, true, blue},
                .AccessibleName = "２乗",
-               .AccessibleDescription = "ｘ²の指数です。"},
+               .AccessibleDescription = "ｘ²の指数です。",
+               // The panel's name reads the whole formula.
+               .HiddenFromAssistiveTechnology = true},
               {.Name = "PanelHX",
                .Kind = K::Panel,
                .Field = Field(&TFormZahyou::PanelHX),
@@ -220,7 +222,9 @@ TFormDescription Layout() {
                .Caption = "■■",
                .Color = lime,
                // Not the squares of its caption, which only make the strip.
-               .AccessibleName = "根号の横線"},
+               .AccessibleName = "根号の横線",
+               // The panel's name reads the root.
+               .HiddenFromAssistiveTechnology = true},
               // The plane's context menu: the picture and the animation
               // taken out of the window.
               {.Name = "PopupMenuPlane",

@@ -8,7 +8,10 @@
 #include "window/plane_words.h"
 
 void TFormZahyou::PanelFXClick(TComponent* Sender) {
-  ToggleCurve(dynamic_cast<TControl*>(Sender), checked::NarrowToUInt8(Sender->Tag));
+  const int t = checked::NarrowToUInt8(Sender->Tag);
+  ToggleCurve(dynamic_cast<TControl*>(Sender), t);
+  // The picture changes only later: the user hears now what will happen.
+  Announce(TPlaneWords::Toggled(t, Plane->Hidden[t], Timer->Enabled()));
 }
 
 void TFormZahyou::ToggleCurve(int t) {

@@ -67,6 +67,7 @@ void TLinkSharing::Open() {
 }
 
 void TLinkSharing::PlaneChanged(const TPlaneNews& news) {
+  animating_ = news.Animating;
   switch (news.Change) {
     case TPlaneChange::Executed:
       if (news.Complete)
@@ -84,21 +85,30 @@ void TLinkSharing::PlaneChanged(const TPlaneNews& news) {
   }
 }
 
-void TLinkSharing::ShowInAddress(const TGraph& graph, std::optional<int> animated) {
+std::string TLinkSharing::FragmentOf(const TGraph& graph, std::optional<int> animated) {
   // The coefficients drawn, exactly: the edits' two places would draw
   // another graph from the link.
   TGraphLink link;
   for (int i = 1; i <= 3; ++i) link.Texts[i - 1] = graph_link::CoefficientText(graph.Coef[i]);
   for (int t = 1; t <= 3; ++t) link.Hidden[t - 1] = graph.Hidden[t];
   link.Anim = animated;
-  fragment_ = graph_link::Write(link);
+  return graph_link::Write(link);
+}
+
+void TLinkSharing::ShowInAddress(const TGraph& graph, std::optional<int> animated) {
+  fragment_ = FragmentOf(graph, animated);
   ReplaceAddressFragment(fragment_);
 }
 
 std::string TLinkSharing::LinkText() const {
   const std::string site = SiteAddress().value_or("");
+  // While the animation runs, the graph being drawn now, a toggle that
+  // waits for the next tick included; the address keeps the one it started
+  // from, rather than being rewritten on every tick.
+  const std::string fragment =
+      animating_ ? FragmentOf(plane_.Graph(), plane_.AnimIndex) : fragment_;
   // Before the first Execute the page as it starts: no fragment.
-  return fragment_.empty() ? site : site + "#" + fragment_;
+  return fragment.empty() ? site : site + "#" + fragment;
 }
 
 void TLinkSharing::Copy() { CopyTextToClipboard(LinkText(), platform_texts::kLinkCopyRefused); }

@@ -14,7 +14,8 @@ class TZahyoukei2;
 // The graph's link: the window opens the graph its link carries, keeps the
 // page's address on the graph just drawn (after each Execute and Stop), and
 // hands the link on, copied or as a QR code to scan from the back of the
-// room. The two menu items show only where the page's address is known.
+// room: always the graph being drawn, the running animation's too. The two menu items show only
+// where the page's address is known.
 class TLinkSharing final : public TPlaneListener {
  public:
   TLinkSharing(TForm& form, const TZahyoukei2& plane, TGraphOpener& opener, TMenuItem& copyItem,
@@ -33,6 +34,8 @@ class TLinkSharing final : public TPlaneListener {
   void Open();
   // The page's address carries graph, and the coefficient animated (1..3).
   void ShowInAddress(const TGraph& graph, std::optional<int> animated);
+  static std::string FragmentOf(const TGraph& graph, std::optional<int> animated);
+  // The graph being drawn: the one last drawn, or the animation's now.
   std::string LinkText() const;
 
   TForm& form_;
@@ -42,4 +45,5 @@ class TLinkSharing final : public TPlaneListener {
   TMenuItem& qrCodeItem_;
   std::optional<TGraphLink> startLink_;
   std::string fragment_;  // the graph just drawn, as a link's fragment
+  bool animating_ = false;
 };

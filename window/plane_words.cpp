@@ -77,6 +77,13 @@ void TPlaneWords::Speak() {
   }
 }
 
+std::string TPlaneWords::Toggled(int t, bool hidden, bool animating) {
+  static const std::array<std::string, 3> kLetters = {"ｆ", "ｇ", "ｈ"};
+  std::string words = kLetters.at(t - 1) + (hidden ? "を隠します。" : "を表示します。");
+  if (!animating) words += "次の実行から反映します。";
+  return words;
+}
+
 void TPlaneWords::DescribePlane() {
   std::string text = drawn_ ? DescribeGraph(*drawn_, locale_numbers::DecimalSeparator())
                             : "１目盛り１の格子と座標軸だけが描かれています。";

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 #include "window/plane_news.h"
 #include "window/shown_graph.h"
@@ -27,6 +28,10 @@ class TPlaneWords final : public TPlaneListener {
   void NamePanels();
   // The plane's own words again, after something else spoke through it.
   void Speak();
+  // What a click on curve t's panel is announced with: its curve hidden or
+  // shown, from the next Execute (at once while animating, whose next tick
+  // draws it).
+  static std::string Toggled(int t, bool hidden, bool animating);
 
  private:
   void DescribePlane();

@@ -59,6 +59,10 @@ void TTracePoint::ToLeftEdge(const TShownGraph& graph) { x_ = graph.Extents.XMin
 
 void TTracePoint::ToRightEdge(const TShownGraph& graph) { x_ = graph.Extents.XMax; }
 
+void TTracePoint::MoveTo(const TShownGraph& graph, double x) {
+  x_ = Held(x, graph.Extents.XMin, graph.Extents.XMax) + 0.0;
+}
+
 void TTracePoint::NextCurve(const TShownGraph& graph, int direction) {
   const int count = static_cast<int>(kCurves.size());
   for (int k = 1; k <= count; ++k) {

@@ -41,6 +41,8 @@ class TTracePoint {
   void Move(const TShownGraph& graph, double dx);
   void ToLeftEdge(const TShownGraph& graph);
   void ToRightEdge(const TShownGraph& graph);
+  // To x exactly, held to the plane's edges.
+  void MoveTo(const TShownGraph& graph, double x);
   // The next (direction 1) or the previous (-1) curve drawn, in the order
   // f, g, the upper and the lower branch of h, round again after the last.
   void NextCurve(const TShownGraph& graph, int direction);

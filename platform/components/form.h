@@ -32,6 +32,9 @@ class TForm : public TControl {
   // cannot go away (the page's box); empty: nothing.
   void SetClosedNotice(const std::string& notice) { closedNotice_ = notice; }
 
+  // Has a screen reader say text politely, once, wherever the focus is.
+  void Announce(const std::string& text) { peer_.Announce(text); }
+
   // Chains the keyboard focus through controls in this order and gives the
   // first of them the focus.
   void SetTabOrder(const std::vector<TControl*>& chain);

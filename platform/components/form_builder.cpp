@@ -121,6 +121,8 @@ class Builder {
 
   void MakeVisual(const TControlDescription& row, TWinControl& parent) {
     Require(!row.OnTimer, row, "only a timer has OnTimer");
+    Require(!row.HiddenFromAssistiveTechnology || row.Kind == TControlKind::Label, row,
+            "only a label is hidden from assistive technology");
     // Each control is owned by its parent.
     switch (row.Kind) {
       case TControlKind::Panel: {
@@ -151,6 +153,7 @@ class Builder {
         Require(!row.OnClick && !row.OnDblClick, row, "a label has no events");
         auto* label = new TLabel(&parent);
         label->SetCaption(row.Caption);
+        label->SetHiddenFromAssistiveTechnology(row.HiddenFromAssistiveTechnology);
         return Place(row, parent, *label, label);
       }
       case TControlKind::Timer:

@@ -73,6 +73,8 @@ struct TControlDescription {
   // the form's.
   std::string AccessibleName{};
   std::string AccessibleDescription{};
+  // A label that only draws: left out of what assistive technology reads.
+  bool HiddenFromAssistiveTechnology = false;
 };
 
 struct TFormDescription {

@@ -22,4 +22,7 @@ class TFormPeer : public TControlPeer {
   // The keyboard focus goes through these controls in this order (each of
   // them can take it, even one that would not by its kind).
   virtual void SetTabOrder(const std::vector<TControlPeer*>& chain) = 0;
+  // Has a screen reader say text politely, once, after what it is saying,
+  // wherever the focus is.
+  virtual void Announce(const std::string& text) = 0;
 };

@@ -58,6 +58,18 @@ void TImage::SetAccessKey(char key) {
   if (peer_) peer_->SetAccessKey(key);
 }
 
+void TImage::SetAccessibleRole(TImageRole role, const std::string& roleDescription) {
+  if (role == role_ && roleDescription == roleDescription_) return;
+  role_ = role;
+  roleDescription_ = roleDescription;
+  if (peer_) peer_->SetAccessibleRole(role, roleDescription);
+}
+
+void TImage::SetAccessibleValue(const TSliderValue& value) {
+  value_ = value;
+  if (peer_) peer_->SetAccessibleValue(value);
+}
+
 void TImage::AccessKeyPressed() { DispatchEvent(OnAccessKey, this); }
 
 bool TImage::HandlePeerEvent(const TPeerEvent& event) {

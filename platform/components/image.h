@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/components/control.h"
@@ -62,6 +63,15 @@ class TImage : public TControl {
   void SetAccessKey(char key);
   TNotifyEvent OnAccessKey;
 
+  // What assistive technology takes the image for (a described picture
+  // until set), and a slider's value in words: each value set reaches the
+  // peer, the same again included, for a screen reader to say it again.
+  TImageRole AccessibleRole() const { return role_; }
+  const std::string& AccessibleRoleDescription() const { return roleDescription_; }
+  void SetAccessibleRole(TImageRole role, const std::string& roleDescription = {});
+  const TSliderValue& AccessibleValue() const { return value_; }
+  void SetAccessibleValue(const TSliderValue& value);
+
   bool HandlePeerEvent(const TPeerEvent& event) override;
 
  protected:
@@ -80,4 +90,7 @@ class TImage : public TControl {
   std::optional<TMarker> marker_;
   std::vector<TDot> dots_;
   char accessKey_ = 0;
+  TImageRole role_ = TImageRole::Picture;
+  std::string roleDescription_;
+  TSliderValue value_;
 };

@@ -14,8 +14,14 @@ class TLabel : public TControl {
 
   const std::string& Caption() const { return caption_; }
   void SetCaption(const std::string& caption);
+  // A label that only draws a part of something named elsewhere (the bar
+  // of a root sign, an exponent a panel's name reads) is left out of what
+  // assistive technology reads.
+  bool HiddenFromAssistiveTechnology() const { return hidden_; }
+  void SetHiddenFromAssistiveTechnology(bool hidden);
 
  private:
   TLabelPeer& peer_;
   std::string caption_;
+  bool hidden_ = false;
 };

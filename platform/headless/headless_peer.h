@@ -7,6 +7,7 @@
 #include "platform/components/access_key_caption.h"
 #include "platform/components/control_peer.h"
 #include "platform/components/dot.h"
+#include "platform/components/image_peer.h"
 #include "platform/components/marker.h"
 #include "platform/core/align.h"
 #include "platform/core/bitmap.h"
@@ -44,13 +45,19 @@ class THeadlessPeer {
   std::string AccessibleDescription;
   int DescriptionChanges = 0;  // what a screen reader would have been told
   std::optional<bool> AccessibleChecked;
+  bool HiddenFromAssistiveTechnology = false;
   char AccessKey = 0;
   std::vector<TControlPeer*> TabOrder;
-  const TBitmap* Picture = nullptr;  // to be shown when the handler returns
+  std::vector<std::string> Announcements;  // a form's, in order
+  const TBitmap* Picture = nullptr;        // to be shown when the handler returns
   int PicturesShown = 0;
   std::optional<TMarker> Marker;  // over the picture
   std::vector<TDot> Dots;         // over the picture
   std::vector<TMathLine> Lines;   // a math view's
+  TImageRole ImageRole = TImageRole::Picture;
+  std::string RoleDescription;
+  TSliderValue AccessibleValue;
+  int ValueChanges = 0;  // values told, the same again included
 
  protected:
   void TakeFocus();

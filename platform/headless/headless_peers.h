@@ -16,6 +16,7 @@ class THeadlessFormPeer final : public THeadlessPeerOf<TFormPeer> {
   // At once, as a platform that has done it tells.
   void SetFullScreen(bool on) override;
   void SetTabOrder(const std::vector<TControlPeer*>& chain) override { TabOrder = chain; }
+  void Announce(const std::string& text) override { Announcements.push_back(text); }
 };
 
 class THeadlessPanelPeer final : public THeadlessPeerOf<TPanelPeer> {
@@ -47,6 +48,9 @@ class THeadlessLabelPeer final : public THeadlessPeerOf<TLabelPeer> {
  public:
   using THeadlessPeerOf::THeadlessPeerOf;
   void SetCaption(const std::string& caption) override { Text_ = caption; }
+  void SetHiddenFromAssistiveTechnology(bool hidden) override {
+    HiddenFromAssistiveTechnology = hidden;
+  }
 };
 
 class THeadlessImagePeer final : public THeadlessPeerOf<TImagePeer> {
@@ -58,6 +62,14 @@ class THeadlessImagePeer final : public THeadlessPeerOf<TImagePeer> {
   void ShowMarker(const std::optional<TMarker>& marker) override { Marker = marker; }
   void ShowDots(const std::vector<TDot>& dots) override { Dots = dots; }
   void SetAccessKey(char key) override { AccessKey = key; }
+  void SetAccessibleRole(TImageRole role, const std::string& roleDescription) override {
+    ImageRole = role;
+    RoleDescription = roleDescription;
+  }
+  void SetAccessibleValue(const TSliderValue& value) override {
+    AccessibleValue = value;
+    ++ValueChanges;
+  }
 };
 
 // Shown while Visible; the test passes Closed up for the user's closing it.

@@ -120,6 +120,10 @@ class LabelPeer final : public TQtPeer<TLabelPeer> {
   void SetCaption(const std::string& caption) override {
     static_cast<QLabel&>(Widget()).setText(ToQString(caption));
   }
+  // Its parent's accessible interface leaves it out (qt_panel.cpp).
+  void SetHiddenFromAssistiveTechnology(bool hidden) override {
+    Widget().setProperty(kHiddenFromAssistiveTechnology, hidden);
+  }
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The form's window: the client area at the window's zoom, the zoom's keys,
 // and the presenter's view.
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QMoveEvent>
 #include <QResizeEvent>
@@ -260,6 +261,17 @@ class FormPeer final : public TQtPeer<TFormPeer> {
   // A closed window goes away: nothing shows in its place.
   void Close(const std::string& /*notice*/) override { Widget().close(); }
   void SetFullScreen(bool on) override { Window().SetFullScreen(on); }
+  void Announce(const std::string& text) override {
+    const QString said = ToQString(text);
+    // Kept as the window's description too, where a screen reader asked.
+    Window().Client().setAccessibleDescription(said);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (!QAccessible::isActive()) return;
+    QAccessibleAnnouncementEvent event(&Window().Client(), said);
+    event.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
+    QAccessible::updateAccessibility(&event);
+#endif
+  }
   void SetTabOrder(const std::vector<TControlPeer*>& chain) override {
     // A control of a kind that takes no focus by itself (the plane) takes
     // it by Tab once it is in the chain; a click leaves the focus where it

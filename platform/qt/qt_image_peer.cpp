@@ -1,5 +1,8 @@
 // The image's peer: the bitmap blitted at the screen's own pixels, the
-// marker and the dots over it, and its access key.
+// marker and the dots over it, its access key, and its role for assistive
+// technology.
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -25,7 +28,28 @@ namespace {
 class ImageWidget final : public TPeerWidget<QWidget> {
  public:
   ImageWidget(TImage& image, QWidget* parent) : TPeerWidget<QWidget>(image, parent), image_(image) {
+    [[maybe_unused]] static const bool accessible =
+        (QAccessible::installFactory(&AccessibleFactory), true);
     UpdateOpaque();
+  }
+
+  // A graphic, or a slider whose value a screen reader says. (Qt has no
+  // role description of its own to give the words of the role.)
+  void SetAccessibleRole(TImageRole role) {
+    if (role == role_) return;
+    role_ = role;
+    if (!QAccessible::isActive()) return;
+    QAccessible::State changed;
+    changed.focusable = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+  }
+  // Told on every time: a screen reader says the value at each change event.
+  void SetAccessibleValue(const TSliderValue& value) {
+    value_ = value;
+    if (!QAccessible::isActive()) return;
+    QAccessibleValueChangeEvent event(this, value.Now);
+    QAccessible::updateAccessibility(&event);
   }
 
   // Called once per frame, at its first drawing call: the repaint is
@@ -196,7 +220,12 @@ class ImageWidget final : public TPeerWidget<QWidget> {
     painter.drawText(box, Qt::AlignCenter, text);
   }
 
+  class Accessible;
+  static QAccessibleInterface* AccessibleFactory(const QString& className, QObject* object);
+
   const TImage& image_;
+  TImageRole role_ = TImageRole::Picture;
+  TSliderValue value_;
   QImage view_;  // wraps the bitmap's pixels without a copy
   std::optional<TMarker> marker_;
   std::vector<TDot> dots_;
@@ -204,21 +233,59 @@ class ImageWidget final : public TPeerWidget<QWidget> {
   QShortcut* shortcut_ = nullptr;  // the access key's; a child, freed with the widget
 };
 
+// What assistive technology sees of the image: Qt's for any widget, as a
+// graphic, or while it is a slider, with the value in words.
+class ImageWidget::Accessible final : public QAccessibleWidget, public QAccessibleValueInterface {
+ public:
+  explicit Accessible(ImageWidget* image) : QAccessibleWidget(image) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::ValueInterface && Slider())
+      return static_cast<QAccessibleValueInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+  // Where the point is, between the plane's edges; read only.
+  QVariant currentValue() const override { return Image().value_.Now; }
+  void setCurrentValue(const QVariant& /*value*/) override {}
+  QVariant maximumValue() const override { return Image().value_.Max; }
+  QVariant minimumValue() const override { return Image().value_.Min; }
+  QVariant minimumStepSize() const override { return 0; }
+
+  QAccessible::Role role() const override {
+    return Slider() ? QAccessible::Slider : QAccessible::Graphic;
+  }
+  QString text(QAccessible::Text which) const override {
+    if (which == QAccessible::Value) return Slider() ? ToQString(Image().value_.Text) : QString();
+    return QAccessibleWidget::text(which);
+  }
+
+ private:
+  const ImageWidget& Image() const { return *static_cast<const ImageWidget*>(widget()); }
+  bool Slider() const { return Image().role_ == TImageRole::Slider; }
+};
+
+QAccessibleInterface* ImageWidget::AccessibleFactory(const QString& /*className*/,
+                                                     QObject* object) {
+  auto* image = dynamic_cast<ImageWidget*>(object);
+  return image != nullptr ? new Accessible(image) : nullptr;
+}
+
 class ImagePeer final : public TQtPeer<TImagePeer> {
  public:
   ImagePeer(TImage& image, QWidget* parent)
       : TQtPeer(std::make_unique<ImageWidget>(image, parent)) {}
 
-  void ShowPicture(const TBitmap& bitmap) override {
-    static_cast<ImageWidget&>(Widget()).ShowPicture(bitmap);
+  void ShowPicture(const TBitmap& bitmap) override { Image().ShowPicture(bitmap); }
+  void ShowMarker(const std::optional<TMarker>& marker) override { Image().ShowMarker(marker); }
+  void ShowDots(const std::vector<TDot>& dots) override { Image().ShowDots(dots); }
+  void SetAccessKey(char key) override { Image().SetAccessKey(key); }
+  void SetAccessibleRole(TImageRole role, const std::string& /*roleDescription*/) override {
+    Image().SetAccessibleRole(role);
   }
-  void ShowMarker(const std::optional<TMarker>& marker) override {
-    static_cast<ImageWidget&>(Widget()).ShowMarker(marker);
-  }
-  void ShowDots(const std::vector<TDot>& dots) override {
-    static_cast<ImageWidget&>(Widget()).ShowDots(dots);
-  }
-  void SetAccessKey(char key) override { static_cast<ImageWidget&>(Widget()).SetAccessKey(key); }
+  void SetAccessibleValue(const TSliderValue& value) override { Image().SetAccessibleValue(value); }
+
+ private:
+  ImageWidget& Image() const { return static_cast<ImageWidget&>(Widget()); }
 };
 
 }  // namespace

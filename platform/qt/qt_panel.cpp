@@ -70,6 +70,15 @@ class TPanelWidget::Accessible : public QAccessibleWidget {
     }
     return state;
   }
+  // Without the widgets on it that assistive technology is not to read.
+  int childCount() const override { return static_cast<int>(ReadChildren().size()); }
+  QAccessibleInterface* child(int index) const override {
+    const QList<QAccessibleInterface*> children = ReadChildren();
+    return index >= 0 && index < children.size() ? children[index] : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return static_cast<int>(ReadChildren().indexOf(child));
+  }
   QString text(QAccessible::Text which) const override {
     if (which == QAccessible::Accelerator && Panel().accessKey_ != 0)
       return AltWith(Panel().accessKey_).toString(QKeySequence::NativeText);
@@ -78,6 +87,15 @@ class TPanelWidget::Accessible : public QAccessibleWidget {
 
  private:
   TPanelWidget& Panel() const { return *static_cast<TPanelWidget*>(widget()); }
+  QList<QAccessibleInterface*> ReadChildren() const {
+    QList<QAccessibleInterface*> children;
+    for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
+      QAccessibleInterface* child = QAccessibleWidget::child(i);
+      if (child != nullptr && !child->object()->property(kHiddenFromAssistiveTechnology).toBool())
+        children.push_back(child);
+    }
+    return children;
+  }
 };
 
 TPanelWidget::TPanelWidget(TControl& control, QWidget* parent)

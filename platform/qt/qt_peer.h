@@ -135,6 +135,10 @@ class TQtPeer : public Interface, public TQtWidgetPeer {
   }
 };
 
+// The property a widget that assistive technology is not to read has (true);
+// the interface of the panel it lies on leaves it out of its children.
+inline constexpr char kHiddenFromAssistiveTechnology[] = "zahyouHiddenFromAssistiveTechnology";
+
 // The widget of a control's peer.
 QWidget& QtWidgetOfPeer(const TControlPeer& peer);
 

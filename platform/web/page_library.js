@@ -46,5 +46,9 @@ mergeInto(LibraryManager.library, {
     element.querySelectorAll('.zw-live').forEach(function(live) {
       live.textContent = note.textContent;
     });
+    // And nothing announced before it is left to be read.
+    element.querySelectorAll('.zw-announcements').forEach(function(live) {
+      live.textContent = '';
+    });
   },
 });

@@ -31,11 +31,19 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zw_full_screen_changed(int form, int on) {
   ShowPendingPictures();
 }
 
-TWebFormPeer::TWebFormPeer(TForm& form) : TWebPeerOf(form, "div", "zw-form", nullptr) {
+TWebFormPeer::TWebFormPeer(TForm& form)
+    : TWebPeerOf(form, "div", "zw-form", nullptr), live_(zw_create("div", Element())) {
   // Placed by the page, not at bounds of its own.
   Style("position", "relative");
   Style("overflow", "hidden");
+  // There from the start: a region made with its words might not be read.
+  zw_set_class(live_, "zw-announcements");
+  zw_set_attribute(live_, "role", "status");
+  zw_set_attribute(live_, "aria-live", "polite");
+  zw_set_attribute(live_, "id", "Announcements");
 }
+
+TWebFormPeer::~TWebFormPeer() { zw_destroy(live_); }
 
 void TWebFormPeer::ApplyBounds() {
   // The sheet scales what it draws of each control (borders, bevels,
@@ -62,6 +70,11 @@ void TWebFormPeer::Close(const std::string& notice) {
   } else {
     Style("display", "none");
   }
+}
+
+void TWebFormPeer::Announce(const std::string& text) {
+  // Set afresh every time: the same words again are read again.
+  zw_set_text(live_, text.c_str());
 }
 
 void TWebFormPeer::SetFullScreen(bool on) { zw_set_full_screen(on ? 1 : 0); }

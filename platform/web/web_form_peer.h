@@ -15,6 +15,7 @@ class TForm;
 class TWebFormPeer final : public TWebPeerOf<TFormPeer> {
  public:
   explicit TWebFormPeer(TForm& form);
+  ~TWebFormPeer() override;
 
   void SetTitle(const std::string& title) override;
   void Show() override;
@@ -23,6 +24,8 @@ class TWebFormPeer final : public TWebPeerOf<TFormPeer> {
   // changes, and the form hears nothing.
   void SetFullScreen(bool on) override;
   void SetTabOrder(const std::vector<TControlPeer*>& chain) override;
+  // Through a live region of the form's, read politely.
+  void Announce(const std::string& text) override;
 
   // Fits the window of that design size to the page from now on, at once
   // and on every change of the viewport or the screen's density, and passes
@@ -34,4 +37,5 @@ class TWebFormPeer final : public TWebPeerOf<TFormPeer> {
 
  private:
   bool ended_ = false;  // the main form closed: the program has ended
+  int live_;            // the announcements' live region
 };

@@ -1,6 +1,8 @@
 #include "platform/web/web_image_peer.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <vector>
 
 #include "platform/components/image.h"
@@ -91,7 +93,42 @@ void TWebImagePeer::SetAccessKey(char key) { ShowAccessKey(Element(), key); }
 
 void TWebImagePeer::SetAccessibleDescription(const std::string& description) {
   TWebPeerOf::SetAccessibleDescription(description);
-  zw_set_text(live_, description.c_str());
+  // A slider's words are its value; read twice, they would be heard twice.
+  if (!slider_) zw_set_text(live_, description.c_str());
+}
+
+void TWebImagePeer::SetAccessibleRole(TImageRole role, const std::string& roleDescription) {
+  slider_ = role == TImageRole::Slider;
+  valueText_.clear();
+  if (slider_) {
+    zw_set_attribute(Element(), "role", "slider");
+    zw_set_attribute(Element(), "aria-roledescription", roleDescription.c_str());
+    return;
+  }
+  zw_set_attribute(Element(), "role", "img");
+  // An image takes none of a slider's attributes.
+  for (const char* name : {"aria-roledescription", "aria-valuetext", "aria-valuenow",
+                           "aria-valuemin", "aria-valuemax"})
+    zw_remove_attribute(Element(), name);
+}
+
+void TWebImagePeer::SetAccessibleValue(const TSliderValue& value) {
+  if (!slider_) return;
+  const auto number = [](double v) {
+    std::array<char, 32> text{};
+    std::snprintf(text.data(), text.size(), "%.6g", v);
+    return std::string(text.data());
+  };
+  zw_set_attribute(Element(), "aria-valuemin", number(value.Min).c_str());
+  zw_set_attribute(Element(), "aria-valuemax", number(value.Max).c_str());
+  zw_set_attribute(Element(), "aria-valuenow", number(value.Now).c_str());
+  // The same words again change no attribute: the live region says them.
+  if (value.Text == valueText_) {
+    zw_set_text(live_, value.Text.c_str());
+    return;
+  }
+  valueText_ = value.Text;
+  zw_set_attribute(Element(), "aria-valuetext", value.Text.c_str());
 }
 
 void TWebImagePeer::PlaceMarker() {

@@ -11,8 +11,9 @@ class TImage;
 
 // An image on the page: a canvas whose backing store is the bitmap, one
 // device pixel per pixel, with the marker in an element over it and a live
-// region that reads a new description out. A picture drawn is put on the
-// canvas once the handler that drew it has returned (ShowPendingPictures).
+// region that reads a new description out. As a slider, its value is read
+// out instead: a screen reader says a focused slider's new aria-valuetext. A picture drawn is put
+// on the canvas once the handler that drew it has returned (ShowPendingPictures).
 class TWebImagePeer final : public TWebPeerOf<TImagePeer> {
  public:
   TWebImagePeer(TImage& image, TWebElement* parent);
@@ -23,6 +24,8 @@ class TWebImagePeer final : public TWebPeerOf<TImagePeer> {
   void ShowDots(const std::vector<TDot>& dots) override;
   void SetAccessKey(char key) override;
   void SetAccessibleDescription(const std::string& description) override;
+  void SetAccessibleRole(TImageRole role, const std::string& roleDescription) override;
+  void SetAccessibleValue(const TSliderValue& value) override;
 
   // Hands the bitmap to the canvas, one device pixel per pixel.
   void PutPicture();
@@ -43,6 +46,8 @@ class TWebImagePeer final : public TWebPeerOf<TImagePeer> {
   bool pending_ = false;              // the picture waits to be shown
   std::optional<TMarker> marker_;
   std::vector<TDot> dots_;
+  bool slider_ = false;
+  std::string valueText_;  // the slider's value as last told
 };
 
 // Shows every picture drawn since the last call, and tells each image that

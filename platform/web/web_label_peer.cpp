@@ -6,6 +6,13 @@
 TWebLabelPeer::TWebLabelPeer(TLabel& label, TWebElement* parent)
     : TWebPeerOf(label, "div", "zw-label", parent) {}
 
+void TWebLabelPeer::SetHiddenFromAssistiveTechnology(bool hidden) {
+  if (hidden)
+    zw_set_attribute(Element(), "aria-hidden", "true");
+  else
+    zw_remove_attribute(Element(), "aria-hidden");
+}
+
 void TWebLabelPeer::SetCaption(const std::string& caption) {
   zw_set_text(Element(), caption.c_str());
 }

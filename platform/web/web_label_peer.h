@@ -13,4 +13,5 @@ class TWebLabelPeer final : public TWebPeerOf<TLabelPeer> {
   TWebLabelPeer(TLabel& label, TWebElement* parent);
 
   void SetCaption(const std::string& caption) override;
+  void SetHiddenFromAssistiveTechnology(bool hidden) override;
 };

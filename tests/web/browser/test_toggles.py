@@ -28,7 +28,7 @@ class Toggles(Page):
 
     # Each panel, its name, and a colour only its curve is drawn in.
     SWITCHES = [
-        ("PanelFX", "関数ｆ(ｘ)＝ａｘ²＋ｂｘ＋ｃ、青の曲線", b"\x00\x00\xff"),
+        ("PanelFX", "関数ｆ(ｘ)＝ａｘの２乗＋ｂｘ＋ｃ、青の曲線", b"\x00\x00\xff"),
         ("PanelGX", "関数ｇ(ｘ)＝１／ｆ(ｘ)、赤の曲線", b"\xff\x00\x00"),
         ("PanelHX", "関数ｈ(ｘ)＝±√ｆ(ｘ)、緑の曲線", b"\x00\xff\x00"),
     ]
@@ -77,15 +77,29 @@ class Toggles(Page):
 
     def test_alt_digits_toggle_the_curves_as_clicks_do(self):
         self.open()
-        for key, panel in (("1", "PanelFX"), ("2", "PanelGX"), ("3", "PanelHX")):
+        for key, panel, letter in (("1", "PanelFX", "ｆ"), ("2", "PanelGX", "ｇ"),
+                                   ("3", "PanelHX", "ｈ")):
             with self.subTest(key=key):
                 self.keys(key, alt=True)
                 self.assertEqual(self.element(panel).value_of_css_property("color"),
                                  "rgb(192, 192, 192)")
                 self.assertEqual(self.element(panel).get_attribute("aria-keyshortcuts"), "Alt+" + key)
+                # Said politely, wherever the focus is.
+                self.assertEqual(self.script("""const r = document.getElementById('Announcements');
+                    return [r.getAttribute('aria-live'), r.textContent]"""),
+                                 ["polite", letter + "を隠します。次の実行から反映します。"])
         self.element("ButtonJikkou").click()
         pixels = self.plane_pixels()
         self.assertNotIn(b"\xff\x00\x00", {pixels[i:i + 3] for i in range(0, len(pixels), 3)})
+
+    def test_the_roots_bar_and_the_exponent_are_hidden_from_screen_readers(self):
+        self.open()
+        # The panels' names read the formulas; these only draw a part of them.
+        for label in ("LabelFX2", "LabelHXLine"):
+            with self.subTest(label):
+                self.assertEqual(self.element(label).get_attribute("aria-hidden"), "true")
+        self.assertEqual(self.element("PanelFX").get_attribute("aria-label"),
+                         "関数ｆ(ｘ)＝ａｘの２乗＋ｂｘ＋ｃ、青の曲線")
 
     def test_a_click_on_an_edit_is_no_click_on_its_panel(self):
         self.open()

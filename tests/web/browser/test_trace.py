@@ -50,10 +50,15 @@ class TraceByEar(Page):
     marker over the plane's picture, and in Chromium the sound itself."""
 
     HELP = ("音で聞く：左右の矢印キーで0.1ずつ、Shiftと一緒で1ずつ移動、HomeとEndで左右の端へ、"
-            "上下の矢印キーで曲線を切り替え、Hで曲線全体を左から右へ再生、Escapeで終わります。")
+            "上下の矢印キーで曲線を切り替え、Hで曲線全体を左から右へ再生、"
+            "PとShift+Pで頂点や交点などの点へ移動、Escapeで終わります。")
 
     def announced(self):
-        text = self.script("return document.querySelector('.zw-live').textContent")
+        # While tracing, the plane is a slider whose value is read out; else
+        # its live region reads the words.
+        text = self.script("""const p = document.getElementById('Plane');
+            return p.getAttribute('role') === 'slider' ? p.getAttribute('aria-valuetext')
+                                                       : document.querySelector('.zw-live').textContent""")
         for note in (self.HELP, "音を出せません。"):
             if text.startswith(note):
                 text = text[len(note):]
@@ -63,6 +68,13 @@ class TraceByEar(Page):
         self.type_coefficients(a, b, c)
         self.element("ButtonJikkou").click()
         self.wait_for(lambda: self.edits()[0].strip() != "", what="Execute")
+
+    def plane_aria(self):
+        return self.script("""const p = document.getElementById('Plane'), r = {};
+            for (const n of ['role', 'aria-roledescription', 'aria-valuenow', 'aria-valuemin',
+                             'aria-valuemax'])
+              if (p.hasAttribute(n)) r[n] = p.getAttribute(n);
+            return r""")
 
     def marker(self):
         return self.script("""const m = document.querySelector('.zw-marker');
@@ -80,6 +92,10 @@ class TraceByEar(Page):
         self.keys("t", alt=True)
         self.wait_for(lambda: self.focused() == "Plane", what="the plane focused")
         self.assertEqual(self.announced(), "ｆ：ｘ＝0.00、ｙ＝-1.00")
+        # A slider, so that screen readers leave the arrows to it.
+        self.assertEqual(self.plane_aria(), {"role": "slider", "aria-roledescription": "グラフの点",
+                                             "aria-valuenow": "0", "aria-valuemin": "-8.54",
+                                             "aria-valuemax": "8.54"})
         marker = self.marker()
         self.assertIsNotNone(marker)
         self.assertEqual(marker["color"], "rgb(0, 0, 255)")
@@ -100,10 +116,16 @@ class TraceByEar(Page):
                 self.keys(*keys, shift=shift)
                 self.wait_for(lambda: self.announced() == said, what=said)
         self.assertEqual(self.plane_pixels(), pixels)
+        # A key that changes nothing says why, the same words again too.
+        for _ in range(2):
+            self.keys("Home")
+            self.wait_for(lambda: self.announced() == "左端です。", what="左端です。")
         self.keys("Escape")
         self.wait_for(lambda: self.focused() == "EditBF", what="the focus back")
         self.assertIsNone(self.marker())
         self.assertIn("頂点は", self.announced())
+        # The described image again, with none of a slider's attributes.
+        self.assertEqual(self.plane_aria(), {"role": "img"})
         self.assertEqual(self.plane_pixels(), pixels)
         self.assertFalse(self.error_box_open())
 
