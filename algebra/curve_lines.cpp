@@ -23,18 +23,11 @@ TPhrase RootName() {
 // Where h is drawn, from the roots r1 <= r2 and the sign of the leading
 // coefficient: 「ｘが…以下、または…以上」.
 TPhrase Outside(const TValue& lo, const TValue& hi, TPrecision precision) {
-  const TPhrase l = Number(lo, precision, TMark::Own);
-  const TPhrase h = Number(hi, precision, TMark::Own);
-  return TPhrase().Add("x ≤ ", "ｘが").Add(l).Add(", ", "以下、または").Add(h).Add(" ≤ x", "以上");
+  return TwoNumbers(lo, hi, precision, {"x ≤ ", "ｘが"}, {", ", "以下、または"}, {" ≤ x", "以上"});
 }
 
 TPhrase Between(const TValue& lo, const TValue& hi, TPrecision precision) {
-  return TPhrase()
-      .Add("", "ｘが")
-      .Add(Number(lo, precision, TMark::Own))
-      .Add(" ≤ x ≤ ", "以上")
-      .Add(Number(hi, precision, TMark::Own))
-      .Add("", "以下");
+  return TwoNumbers(lo, hi, precision, {"", "ｘが"}, {" ≤ x ≤ ", "以上"}, {"", "以下"});
 }
 
 TPhrase Everywhere() { return TPhrase().Add("すべてのx", "すべてのｘ"); }

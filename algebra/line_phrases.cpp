@@ -31,13 +31,18 @@ void AddTerm(TPhrase& sum, const TValue& coefficient, TPrecision precision, cons
   sum.Add(factor);
 }
 
-TPhrase Point(const TValue& x, const TValue& y, TPrecision precision) {
+TPhrase TwoNumbers(const TValue& a, const TValue& b, TPrecision precision, const TWords& before,
+                   const TWords& between, const TWords& after) {
   return TPhrase()
-      .Add("(", "")
-      .Add(Number(x, precision, TMark::Own))
-      .Add(", ", "")
-      .Add(Number(y, precision, TMark::Own))
-      .Add(")", "");
+      .Add(before.Visual, before.Reading)
+      .Add(Number(a, precision, TMark::Own))
+      .Add(between.Visual, between.Reading)
+      .Add(Number(b, precision, TMark::Own))
+      .Add(after.Visual, after.Reading);
+}
+
+TPhrase Point(const TValue& x, const TValue& y, TPrecision precision) {
+  return TwoNumbers(x, y, precision, {"(", ""}, {", ", ""}, {")", ""});
 }
 
 std::string PointReading(const TValue& x, const TValue& y, TPrecision precision) {

@@ -16,6 +16,16 @@ TPhrase Relation(TPrecision precision, std::initializer_list<const TValue*> valu
 void AddTerm(TPhrase& sum, const TValue& coefficient, TPrecision precision, const TPhrase& factor,
              bool first);
 
+// Words as shown and as read.
+struct TWords {
+  std::string Visual;
+  std::string Reading;
+};
+
+// Two numbers between words: before, a, between, b, after.
+TPhrase TwoNumbers(const TValue& a, const TValue& b, TPrecision precision, const TWords& before,
+                   const TWords& between, const TWords& after);
+
 // (x, y) and its reading 「ｘ＝…、ｙ＝…」.
 TPhrase Point(const TValue& x, const TValue& y, TPrecision precision);
 std::string PointReading(const TValue& x, const TValue& y, TPrecision precision);

@@ -57,34 +57,35 @@ int FullCycle(TZahyoukei2& plane, Frame frame) {
   return ticks;
 }
 
-class TempFolder {
+// The GIF a benchmark writes, in a temporary folder of its own that goes
+// with it.
+class TempGif {
  public:
-  TempFolder() {
+  TempGif() {
     std::string name = (std::filesystem::temp_directory_path() / "bench_gif.XXXXXX").string();
     if (mkdtemp(name.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = name;
+    folder_ = name;
   }
-  ~TempFolder() { std::filesystem::remove_all(path_); }
-  const std::filesystem::path& Path() const { return path_; }
+  ~TempGif() { std::filesystem::remove_all(folder_); }
+  std::filesystem::path Path() const { return folder_ / "zahyou.gif"; }
 
  private:
-  std::filesystem::path path_;
+  std::filesystem::path folder_;
 };
 
 void BM_GifEveryTick(benchmark::State& state) {
   TZahyoukei2 plane;
   SetDesignGeometry(plane);
-  TempFolder folder;
-  const std::filesystem::path target = folder.Path() / "zahyou.gif";
+  const TempGif target;
   int frames = 0;
   for (auto _ : state) {
-    TGifAnimation gif(target, kWidth, kHeight, TAnimationRecording::kPalette,
+    TGifAnimation gif(target.Path(), kWidth, kHeight, TAnimationRecording::kPalette,
                       TAnimationRecording::kTickMs);
     frames = FullCycle(plane, [&](TZahyoukei2& p) { gif.AddFrame(p.Picture()); });
     gif.Commit();
   }
   state.counters["frames"] = frames;
-  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(target));
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(target.Path()));
 }
 BENCHMARK(BM_GifEveryTick)->Unit(benchmark::kMillisecond);
 
@@ -102,12 +103,11 @@ BENCHMARK(BM_FullCycleRepaintsOnly)->Unit(benchmark::kMillisecond);
 void BM_SaveAnimation(benchmark::State& state) {
   TZahyoukei2 shown;
   SetDesignGeometry(shown);
-  TempFolder folder;
-  const std::filesystem::path target = folder.Path() / "zahyou.gif";
+  const TempGif target;
   double longestSlice = 0;
   int ticks = 0;
   for (auto _ : state) {
-    TAnimationRecording recording(shown, {1, 1, 1}, 1, target);
+    TAnimationRecording recording(shown, {1, 1, 1}, 1, target.Path());
     for (bool more = true; more;) {
       const auto start = std::chrono::steady_clock::now();
       more = recording.RecordSlice();
@@ -119,7 +119,7 @@ void BM_SaveAnimation(benchmark::State& state) {
     ticks = recording.Ticks();
   }
   state.counters["ticks"] = ticks;
-  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(target));
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(target.Path()));
   state.counters["longest_slice_ms"] = longestSlice;
 }
 BENCHMARK(BM_SaveAnimation)->Unit(benchmark::kMillisecond);

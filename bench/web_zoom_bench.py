@@ -25,7 +25,8 @@ import time
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 
-from web_bench import GRID_SHOWN, TIME_TICKS, new_driver, ready_page, serve, wait_for
+from web_bench import GRID_SHOWN, TIME_TICKS
+from web_browser import new_driver, ready_page, serve, wait_for
 
 # The viewport that holds the form at its design size: z is the pixel ratio.
 VIEWPORT = (854, 602)

@@ -200,3 +200,24 @@ function(debian_source prefix ds_source ds_dev check)
   file(REMOVE_RECURSE ${ds_work}/apt)
   file(WRITE ${stamp} "${ds_version}")
 endfunction()
+
+# A static C library <target> for the web edition, built from the Debian source
+# tree debian_source fetches: <source files> are relative to the tree, whose
+# root is the public include folder. Debian's code is built as it is, its
+# warnings left to Debian. Sets <prefix>_SOURCE_DIR and <prefix>_VERSION in the
+# caller's scope like debian_source. The caller enables C (a file-scope
+# command).
+#
+#   debian_source_library(<target> <prefix> <source package> <-dev package>
+#                         <a file of the tree> <source files>...)
+function(debian_source_library target prefix source dev check)
+  debian_source(${prefix} ${source} ${dev} ${check})
+  set(tree ${${prefix}_SOURCE_DIR})
+  list(TRANSFORM ARGN PREPEND ${tree}/ OUTPUT_VARIABLE files)
+  add_library(${target} STATIC ${files})
+  target_include_directories(${target} SYSTEM PUBLIC ${tree})
+  target_compile_options(${target} PRIVATE -w)
+  set_target_properties(${target} PROPERTIES C_STANDARD 99)
+  set(${prefix}_SOURCE_DIR ${tree} PARENT_SCOPE)
+  set(${prefix}_VERSION ${${prefix}_VERSION} PARENT_SCOPE)
+endfunction()

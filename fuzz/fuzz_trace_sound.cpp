@@ -72,31 +72,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TTracePoint point(graph);
   const int keys = input.Byte() % 25;
   for (int k = 0; k < keys; ++k) {
-    switch (input.Byte() % 8) {
-      case 0:
-        point.Move(graph, -TTracePoint::kStep);
-        break;
-      case 1:
-        point.Move(graph, TTracePoint::kStep);
-        break;
-      case 2:
-        point.Move(graph, -TTracePoint::kLongStep);
-        break;
-      case 3:
-        point.Move(graph, TTracePoint::kLongStep);
-        break;
-      case 4:
-        point.ToLeftEdge(graph);
-        break;
-      case 5:
-        point.ToRightEdge(graph);
-        break;
-      case 6:
-        point.NextCurve(graph, -1);
-        break;
-      default:
-        point.NextCurve(graph, 1);
-    }
+    // The keys: a short and a long step either way, either edge, the curve
+    // before or after.
+    const int key = input.Byte() % 8;
+    const int way = key % 2 == 0 ? -1 : 1;
+    if (key < 4)
+      point.Move(graph, way * (key < 2 ? TTracePoint::kStep : TTracePoint::kLongStep));
+    else if (key < 6)
+      way < 0 ? point.ToLeftEdge(graph) : point.ToRightEdge(graph);
+    else
+      point.NextCurve(graph, way);
     Require(point.X() >= graph.Extents.XMin && point.X() <= graph.Extents.XMax);
     Require(point.OnCurve(graph) == anyDrawn);
   }

@@ -32,8 +32,8 @@ if ! command -v npm >/dev/null; then
   missing+=(npm)
 fi
 
-# puppeteer-core for the Firefox browser tests, exactly as locked; it
-# downloads no browser. Skipped when node_modules was installed from this
+# puppeteer-core for the Firefox browser tests and axe-core, which they
+# inject into the page, exactly as locked; neither downloads a browser. Skipped when node_modules was installed from this
 # very lock file.
 install_node_modules() {
   local dir=$root/tests/web

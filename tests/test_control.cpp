@@ -14,12 +14,17 @@
 #include "platform/components/panel.h"
 #include "platform/headless/headless_widget_set.h"
 #include "tests/component_events.h"
+#include "tests/headless_form.h"
 
 namespace {
 
 using namespace component_events;
 
-TEST(Alignment, EdgesGoByKindThenInTheOrderMadeAndFollowTheFormsSize) {
+class Alignment : public HeadlessForm {};
+class Inheritance : public HeadlessForm {};
+class ChangesOnly : public HeadlessForm {};
+
+TEST_F(Alignment, EdgesGoByKindThenInTheOrderMadeAndFollowTheFormsSize) {
   using Box = std::array<int, 4>;  // left, top, width, height
   constexpr int kForm = -1;
   struct Child {
@@ -89,9 +94,6 @@ TEST(Alignment, EdgesGoByKindThenInTheOrderMadeAndFollowTheFormsSize) {
        {5, 5, 3, 3},
        {Box{5, 5, 3, 3}, Box{5, 5, 3, 3}, Box{5, 5, 3, 3}}},
   };
-  int argc = 0;
-  TApplication application{argc, nullptr};
-  TForm form;
   form.SetClientSize(200, 120);
   std::vector<TPanel*> made;
   for (const Child& c : children) {
@@ -125,12 +127,9 @@ TEST(Alignment, EdgesGoByKindThenInTheOrderMadeAndFollowTheFormsSize) {
   check(2);
 }
 
-TEST(Inheritance, ColoursComeFromTheParentUntilAControlHasItsOwn) {
+TEST_F(Inheritance, ColoursComeFromTheParentUntilAControlHasItsOwn) {
   using Colors = std::array<TColor, 3>;                     // form, panel, edit
   using PeerColors = std::array<std::optional<TColor>, 2>;  // panel's, edit's peer
-  int argc = 0;
-  TApplication application{argc, nullptr};
-  TForm form;
   auto* panel = new TPanel(&form);
   auto* edit = new TEdit(panel);
   const struct {
@@ -186,10 +185,7 @@ TEST(Inheritance, ColoursComeFromTheParentUntilAControlHasItsOwn) {
   }
 }
 
-TEST(ChangesOnly, AccessibleDescriptionsAndEditTextsReachThePeerOnlyOnAChange) {
-  int argc = 0;
-  TApplication application{argc, nullptr};
-  TForm form;
+TEST_F(ChangesOnly, AccessibleDescriptionsAndEditTextsReachThePeerOnlyOnAChange) {
   auto* panel = new TPanel(&form);
   THeadlessPeer& panelPeer = HeadlessPeer(*panel);
   // Each change is announced by a screen reader.

@@ -14,6 +14,14 @@
 
 namespace {
 
+// The plane's extents: right, left, top and bottom.
+void ExpectExtents(const TZahyoukei2& plane, double xMax, double xMin, double yMax, double yMin) {
+  EXPECT_DOUBLE_EQ(plane.XMax, xMax);
+  EXPECT_DOUBLE_EQ(plane.XMin, xMin);
+  EXPECT_DOUBLE_EQ(plane.YMax, yMax);
+  EXPECT_DOUBLE_EQ(plane.YMin, yMin);
+}
+
 TEST(PlaneCreation, AllFieldsStartAtZero) {
   TZahyoukei2 plane;
   EXPECT_EQ(plane.OriginX, 0);
@@ -33,12 +41,7 @@ TEST(PlaneCreation, AllFieldsStartAtZero) {
 
 using Geometry = DesignPlane;
 
-TEST_F(Geometry, DesignExtents) {
-  EXPECT_DOUBLE_EQ(plane.XMax, 8.54);
-  EXPECT_DOUBLE_EQ(plane.XMin, -8.54);
-  EXPECT_DOUBLE_EQ(plane.YMax, 5.2);
-  EXPECT_DOUBLE_EQ(plane.YMin, -5.2);
-}
+TEST_F(Geometry, DesignExtents) { ExpectExtents(plane, 8.54, -8.54, 5.2, -5.2); }
 
 TEST_F(Geometry, WorldToPixelRoundsTiesToEven) {
   const struct {
@@ -177,10 +180,7 @@ TEST(PlaneSetOrigin, ExtentsFollowTheControlsSizeAtTheCall) {
   plane.ClearPlane(clWhite);  // the bitmap: 100 x 100 from now on
   plane.resize(62, 62);
   plane.SetOrigin(37, 25, 10);
-  EXPECT_DOUBLE_EQ(plane.XMax, 2.5);
-  EXPECT_DOUBLE_EQ(plane.XMin, -3.7);
-  EXPECT_DOUBLE_EQ(plane.YMax, 2.5);
-  EXPECT_DOUBLE_EQ(plane.YMin, -3.7);
+  ExpectExtents(plane, 2.5, -3.7, 2.5, -3.7);
   plane.DrawGrid();
   const TBitmap& bitmap = plane.Picture();
   ASSERT_EQ(bitmap.Width(), 100);
@@ -202,10 +202,7 @@ TEST(PlaneSetOrigin, ExtentsAreInDevicePixelsAtTheZoom) {
   plane.ClearPlane(clWhite);  // a bitmap of 200 x 200
   plane.resize(62, 40);
   plane.SetOrigin(74, 50, 20);
-  EXPECT_DOUBLE_EQ(plane.XMax, 2.5);
-  EXPECT_DOUBLE_EQ(plane.XMin, -3.7);
-  EXPECT_DOUBLE_EQ(plane.YMax, 2.5);
-  EXPECT_DOUBLE_EQ(plane.YMin, -1.5);
+  ExpectExtents(plane, 2.5, -3.7, 2.5, -1.5);
 }
 
 TEST_F(Geometry, AFailedPointStopsTheDrawingAndKeepsWhatWasDrawn) {
@@ -282,10 +279,8 @@ TEST_P(ZoomedPlane, HasTheDesignGeometryInDevicePixels) {
   EXPECT_EQ(plane.OriginX, g.origin.X);
   EXPECT_EQ(plane.OriginY, g.origin.Y);
   EXPECT_EQ(plane.Scale, g.scale);
-  EXPECT_DOUBLE_EQ(plane.XMax, double(g.width - g.origin.X) / g.scale);
-  EXPECT_DOUBLE_EQ(plane.XMin, double(-g.origin.X) / g.scale);
-  EXPECT_DOUBLE_EQ(plane.YMax, double(g.origin.Y) / g.scale);
-  EXPECT_DOUBLE_EQ(plane.YMin, double(g.origin.Y - g.height) / g.scale);
+  ExpectExtents(plane, double(g.width - g.origin.X) / g.scale, double(-g.origin.X) / g.scale,
+                double(g.origin.Y) / g.scale, double(g.origin.Y - g.height) / g.scale);
   EXPECT_EQ(plane.WorldToPixel(0, 0), g.origin);
   EXPECT_EQ(plane.WorldToPixel(1, 1), (TPoint{g.origin.X + g.scale, g.origin.Y - g.scale}));
   EXPECT_EQ(plane.WorldToPixel(plane.XMin, plane.YMin), (TPoint{0, g.height}));

@@ -12,10 +12,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QTreeView>
 #include <string>
 
@@ -23,21 +21,14 @@
 #include "platform/components/form.h"
 #include "platform/components/widget_set.h"
 #include "platform/qt/qt_widget_set.h"
+#include "tests/english_words.h"
+#include "tests/when_modal.h"
 
 namespace {
 
-// Runs of two or more Latin letters, less those the dialog shows as they
-// are: the program's own filter, "PNG 画像 (*.png)", and OK.
-std::string EnglishWords(const QStringList& texts) {
-  static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
-  static const QStringList kNotEnglish = {"PNG", "png", "OK"};
-  std::string found;
-  for (const QString& text : texts)
-    for (const QRegularExpressionMatch& m : word.globalMatch(text))
-      if (!kNotEnglish.contains(m.captured()))
-        found += m.captured().toStdString() + " in \"" + text.toStdString() + "\"; ";
-  return found;
-}
+// The Latin words the dialog shows as they are: the program's own filter,
+// "PNG 画像 (*.png)", and OK.
+const QStringList kNotEnglish = {"PNG", "png", "OK"};
 
 class QtLocale : public ::testing::Test {
  protected:
@@ -68,17 +59,11 @@ TEST_F(QtLocale, TheSaveDialogWritesJapaneseWordsSizesAndDates) {
   form.Show();
   QStringList words;
   QString folderType, fileSize, fileDate;
-  bool shown = false;
   // The dialog runs its own loop; it is read and closed from inside it.
-  QTimer reader;
-  QObject::connect(&reader, &QTimer::timeout, [&] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    if (dialog == nullptr) return;
-    reader.stop();
-    shown = true;
-    dialog->setViewMode(QFileDialog::Detail);
-    dialog->setDirectory(dir.path());
-    auto* view = dialog->findChild<QTreeView*>();
+  WhenModal<QFileDialog> reader([&](QFileDialog& dialog) {
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.setDirectory(dir.path());
+    auto* view = dialog.findChild<QTreeView*>();
     ASSERT_NE(view, nullptr);
     QAbstractItemModel& model = *view->model();
     auto row = [&](const QString& name) {
@@ -102,12 +87,11 @@ TEST_F(QtLocale, TheSaveDialogWritesJapaneseWordsSizesAndDates) {
     for (int r = 0; r < model.rowCount(root); ++r)
       for (int c = 1; c < model.columnCount(root); ++c)
         words << model.index(r, c, root).data().toString();
-    for (const QLabel* label : dialog->findChildren<QLabel*>()) words << label->text();
-    for (const QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) words << label->text();
+    for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
       if (button->isVisible()) words << button->text() << button->toolTip();
-    dialog->reject();
+    dialog.reject();
   });
-  reader.start(0);
   WidgetSet().Dialogs().ExecuteSaveDialog(
       form,
       {.Title = "画像を保存",
@@ -117,11 +101,11 @@ TEST_F(QtLocale, TheSaveDialogWritesJapaneseWordsSizesAndDates) {
        .Refusal = {}},
       [](const std::filesystem::path&) { FAIL() << "nothing is chosen"; });
 
-  ASSERT_TRUE(shown);
+  ASSERT_TRUE(reader.Shown());
   EXPECT_EQ(folderType.toStdString(), "フォルダ");
   EXPECT_EQ(fileSize.toStdString(), "100 バイト");
   EXPECT_EQ(fileDate.toStdString(), "2026/12/18 9:30");
-  EXPECT_EQ(EnglishWords(words), "") << words.join(" | ").toStdString();
+  EXPECT_EQ(EnglishWords(words, kNotEnglish), "") << words.join(" | ").toStdString();
 }
 
 }  // namespace

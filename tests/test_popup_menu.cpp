@@ -16,15 +16,15 @@
 #include "platform/headless/headless_menu.h"
 #include "platform/headless/headless_widget_set.h"
 #include "tests/component_events.h"
+#include "tests/headless_form.h"
 
 namespace {
 
 using namespace component_events;
 
-TEST(PopupMenu, AControlWithAMenuTakesTheRequestAndItemsRunWhileEnabledAndVisible) {
-  int argc = 0;
-  TApplication application{argc, nullptr};
-  TForm form;
+class PopupMenu : public HeadlessForm {};
+
+TEST_F(PopupMenu, AControlWithAMenuTakesTheRequestAndItemsRunWhileEnabledAndVisible) {
   auto* menu = new TPopupMenu(&form);
   menu->SetName("PictureMenu");
   TMenuItem* copy = menu->AddItem();
@@ -79,10 +79,7 @@ TEST(PopupMenu, AControlWithAMenuTakesTheRequestAndItemsRunWhileEnabledAndVisibl
 // The menu key and Shift+F10 open the control's menu at its top-left
 // corner; any other key, F10 alone included, goes to the control's own key
 // handler with its modifiers.
-TEST(PopupMenu, TheMenuKeyOrShiftF10OpensItAtTheCornerAndOtherKeysGoToTheControl) {
-  int argc = 0;
-  TApplication application{argc, nullptr};
-  TForm form;
+TEST_F(PopupMenu, TheMenuKeyOrShiftF10OpensItAtTheCornerAndOtherKeysGoToTheControl) {
   auto* image = new TImage(&form);
   auto* menu = new TPopupMenu(&form);
   menu->AddItem();

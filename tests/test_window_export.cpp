@@ -26,35 +26,13 @@
 #include "platform/core/file_write_error.h"
 #include "platform/qt/qt_widget_set.h"
 #include "tests/gif_player.h"
+#include "tests/when_modal.h"
 #include "tests/window_fixture.h"
 #include "window/animation_recording.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Runs act on the modal dialog of kind Dialog from inside its own event
-// loop, once it is up.
-template <class Dialog>
-class WhenModal {
- public:
-  explicit WhenModal(std::function<void(Dialog&)> act) : act_(std::move(act)) {
-    QObject::connect(&poll_, &QTimer::timeout, [this] {
-      if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
-        poll_.stop();
-        shown_ = true;
-        act_(*dialog);
-      }
-    });
-    poll_.start(0);
-  }
-  bool Shown() const { return shown_; }
-
- private:
-  std::function<void(Dialog&)> act_;
-  QTimer poll_;
-  bool shown_ = false;
-};
 
 // The Latin words in a dialog's texts beyond the file types it names.
 std::string EnglishWords(const QWidget& dialog) {

@@ -7,8 +7,6 @@
 
 namespace {
 
-using Extremes = MainWindow;
-
 // b is 0 in every set: the tick test below animates it.
 struct Extreme {
   const char* a;
@@ -16,6 +14,20 @@ struct Extreme {
   TPanel* TFormZahyou::*hide;  // a curve to hide first, or nullptr
   const char* report;
   const char* why;
+};
+
+// Each set starts with no report so far and, where it names one, the curve
+// hidden; the curve is shown again once the set has failed.
+class Extremes : public MainWindow {
+ protected:
+  void EnterFailing(const Extreme& e) {
+    reports.clear();
+    if (e.hide) Click(form->*e.hide);
+    TypeCoefficients(e.a, "0", e.c);
+  }
+  void ShowHidden(const Extreme& e) {
+    if (e.hide) Click(form->*e.hide);
+  }
 };
 
 const char* const kRange = "範囲チェックエラー";
@@ -43,15 +55,13 @@ TEST_F(Extremes, ExecuteReportsOnceAndTheNextExecuteDrawsTheRightPicture) {
   ShowActive();
   for (const Extreme& e : kExtremes) {
     SCOPED_TRACE(e.why);
-    reports.clear();
-    if (e.hide) Click(form->*e.hide);
-    TypeCoefficients(e.a, "0", e.c);
+    EnterFailing(e);
     Click(form->ButtonJikkou);
     ASSERT_EQ(reports, std::vector<std::string>{e.report});
     EXPECT_EQ(EditTexts(), Texts({locale_numbers::FormatFixed2(plane->Coef[1]),
                                   locale_numbers::FormatFixed2(plane->Coef[2]),
                                   locale_numbers::FormatFixed2(plane->Coef[3])}));
-    if (e.hide) Click(form->*e.hide);
+    ShowHidden(e);
 
     TypeCoefficients("2", "-1", "0.5");
     Click(form->ButtonJikkou);
@@ -69,9 +79,7 @@ TEST_F(Extremes, EachFailingTickReportsOnceAndTheWindowRecovers) {
   ShowActive();
   for (const Extreme& e : kExtremes) {
     SCOPED_TRACE(e.why);
-    reports.clear();
-    if (e.hide) Click(form->*e.hide);
-    TypeCoefficients(e.a, "0", e.c);
+    EnterFailing(e);
     DoubleClick(form->EditBF);
     ASSERT_TRUE(form->Timer->Enabled());
     for (int tick = 1; tick <= 3; ++tick) form->Timer->Fire();
@@ -80,7 +88,7 @@ TEST_F(Extremes, EachFailingTickReportsOnceAndTheWindowRecovers) {
     EXPECT_GT(plane->Coef[2], 0);  // the tick stored its step before failing
     EXPECT_FALSE(form->Timer->Enabled());
     EXPECT_FALSE(form->ButtonStop->Enabled());
-    if (e.hide) Click(form->*e.hide);
+    ShowHidden(e);
 
     TypeCoefficients("-1", "0", "3");
     Click(form->ButtonJikkou);

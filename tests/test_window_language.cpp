@@ -9,14 +9,14 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
-#include <QRegularExpression>
 #include <QStringList>
 #include <QTest>
-#include <QTimer>
 #include <string>
 #include <vector>
 
 #include "platform/qt/qt_widget_set.h"
+#include "tests/english_words.h"
+#include "tests/when_modal.h"
 #include "tests/window_fixture.h"
 
 namespace {
@@ -24,19 +24,6 @@ namespace {
 // Runs of Latin letters that Japanese texts use as they are: the OK of
 // Japanese dialogs and the names of modifier keys in shortcuts (Ctrl+Z).
 const QStringList kNotEnglish = {"OK", "Ctrl", "Shift", "Alt"};
-
-// The English words in texts, each with its text: runs of two or more Latin
-// letters, less the exceptions. A single letter is an access key or the key
-// of a shortcut.
-std::string EnglishWords(const QStringList& texts) {
-  static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
-  std::string found;
-  for (const QString& text : texts)
-    for (const QRegularExpressionMatch& m : word.globalMatch(text))
-      if (!kNotEnglish.contains(m.captured()))
-        found += m.captured().toStdString() + " in \"" + text.toStdString() + "\"; ";
-  return found;
-}
 
 std::string Listed(const QStringList& texts) { return texts.join(" | ").toStdString(); }
 
@@ -71,7 +58,7 @@ TEST_F(QtsOwnTexts, AnEditsContextMenuIsJapanese) {
   // Undo, Redo, Cut, Copy, Paste, Delete, Select All at least.
   ASSERT_GE(texts.size(), 7) << Listed(texts);
   EXPECT_TRUE(texts.join("").contains(QStringLiteral("すべてを選択"))) << Listed(texts);
-  EXPECT_EQ(EnglishWords(texts), "");
+  EXPECT_EQ(EnglishWords(texts, kNotEnglish), "");
   EXPECT_EQ(Face(*menu), kJapaneseFace);
 }
 
@@ -81,31 +68,24 @@ TEST_F(QtsOwnTexts, TheErrorBoxIsJapanese) {
   TypeCoefficients("3", "1e400", "5");
   QStringList texts;
   std::vector<std::string> faces;
-  bool shown = false;
   // The box runs its own loop; it is read and closed from inside it.
-  QTimer reader;
-  QObject::connect(&reader, &QTimer::timeout, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr) return;
-    reader.stop();
-    shown = true;
-    texts << box->windowTitle();
-    for (const QLabel* label : box->findChildren<QLabel*>()) {
+  WhenModal<QMessageBox> reader([&](QMessageBox& box) {
+    texts << box.windowTitle();
+    for (const QLabel* label : box.findChildren<QLabel*>()) {
       texts << label->text();
       if (!label->text().isEmpty()) faces.push_back(Face(*label));
     }
-    for (const QAbstractButton* button : box->findChildren<QAbstractButton*>()) {
+    for (const QAbstractButton* button : box.findChildren<QAbstractButton*>()) {
       texts << button->text();
       if (button->isVisible()) faces.push_back(Face(*button));
     }
-    box->accept();
+    box.accept();
   });
-  reader.start(0);
   Click(form->ButtonJikkou);
 
-  ASSERT_TRUE(shown);
+  ASSERT_TRUE(reader.Shown());
   EXPECT_TRUE(texts.contains(QStringLiteral("浮動小数点オーバーフロー"))) << Listed(texts);
-  EXPECT_EQ(EnglishWords(texts), "");
+  EXPECT_EQ(EnglishWords(texts, kNotEnglish), "");
   // The message and OK.
   EXPECT_EQ(faces, std::vector<std::string>(2, kJapaneseFace));
 }

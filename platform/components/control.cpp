@@ -64,20 +64,20 @@ void TControl::SetAlign(TAlign align) {
   RealignParent();
 }
 
-TColor TControl::Color() const {
-  if (color_) return *color_;
-  return parent_ ? parent_->Color() : clBtnFace;
+TColor TControl::Inherited(std::optional<TColor> TControl::*own, TColor fallback) const {
+  for (const TControl* control = this; control; control = control->parent_)
+    if (control->*own) return *(control->*own);
+  return fallback;
 }
+
+TColor TControl::Color() const { return Inherited(&TControl::color_, clBtnFace); }
 
 void TControl::SetColor(TColor color) {
   color_ = color;
   if (peer_) peer_->SetColor(color);
 }
 
-TColor TControl::FontColor() const {
-  if (fontColor_) return *fontColor_;
-  return parent_ ? parent_->FontColor() : clBlack;
-}
+TColor TControl::FontColor() const { return Inherited(&TControl::fontColor_, clBlack); }
 
 void TControl::SetFontColor(TColor color) {
   fontColor_ = color;
@@ -154,28 +154,20 @@ void TControl::AlignControls() {
     for (TControl* child : controls_) {
       if (child->align_ != kind || !child->visible_) continue;
       int l = left, t = top, w = right - left, h = bottom - top;
-      switch (kind) {
-        case TAlign::alTop:
-          h = child->height_;
+      // An edge control keeps its own height or width and takes that much
+      // off the room left, from its edge; the client takes what is left.
+      if (kind == TAlign::alTop || kind == TAlign::alBottom) {
+        h = child->height_;
+        if (kind == TAlign::alTop)
           top += h;
-          break;
-        case TAlign::alBottom:
-          h = child->height_;
-          t = bottom - h;
-          bottom -= h;
-          break;
-        case TAlign::alLeft:
-          w = child->width_;
+        else
+          t = bottom -= h;
+      } else if (kind == TAlign::alLeft || kind == TAlign::alRight) {
+        w = child->width_;
+        if (kind == TAlign::alLeft)
           left += w;
-          break;
-        case TAlign::alRight:
-          w = child->width_;
-          l = right - w;
-          right -= w;
-          break;
-        case TAlign::alClient:
-        case TAlign::alNone:
-          break;
+        else
+          l = right -= w;
       }
       // Placed without realigning this control again.
       const TAlign align = child->align_;

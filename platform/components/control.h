@@ -135,6 +135,9 @@ class TControl : public TComponent {
  private:
   void RealignParent();
   bool RunKeyDown(const TKeyPress& key);
+  // A colour a control inherits: the nearest one set, from this control
+  // up through its parents, else fallback.
+  TColor Inherited(std::optional<TColor> TControl::*own, TColor fallback) const;
 
   TControl* parent_;
   std::unique_ptr<TControlPeer> peer_;

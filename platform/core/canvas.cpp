@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 #include "platform/core/bitmap.h"
 #include "platform/core/line_raster.h"
@@ -46,26 +47,12 @@ void TCanvas::LinesTo(std::span<const TPoint> points) {
   // in registers from one to the next. A zoomed plane's curves have pens of
   // other widths, each with a short way of its own.
   if (Pen.Style == TPenStyle::psSolid) {
-    switch (Pen.Width) {
-      case 1:
-        return LinesToShort(points, Square<1>{});
-      case 2:
-        return LinesToShort(points, Wide{});
-      case 3:
-        return LinesToShort(points, Square<3>{});
-      case 4:
-        return LinesToShort(points, Square<4>{});
-      case 5:
-        return LinesToShort(points, Square<5>{});
-      case 6:
-        return LinesToShort(points, Square<6>{});
-      case 7:
-        return LinesToShort(points, Square<7>{});
-      case 8:
-        return LinesToShort(points, Square<8>{});
-      default:
-        break;
-    }
+    if (Pen.Width == 2) return LinesToShort(points, Wide{});
+    // Returns true where one of the square pens' short ways drew the lines.
+    const auto square = [&]<int... kWidths>(std::integer_sequence<int, kWidths...>) {
+      return ((Pen.Width == kWidths && (LinesToShort(points, Square<kWidths>{}), true)) || ...);
+    };
+    if (square(std::integer_sequence<int, 1, 3, 4, 5, 6, 7, 8>{})) return;
   }
   // No short way knows of the stamps such a pen leaves.
   stampValid_ = false;

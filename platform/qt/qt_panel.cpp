@@ -170,33 +170,22 @@ int TPanelWidget::CaptionFlags() const {
 // The panel decides what a click is; it gets the presses on its children
 // that they leave to it, as on its own surface.
 void TPanelWidget::mousePressEvent(QMouseEvent* event) {
-  const QPoint at = event->position().toPoint();
-  if (const auto button = MouseButtonOf(event->button()))
-    PassUp({.Kind = TPeerEventKind::MouseDown,
-            .Button = *button,
-            .X = at.x(),
-            .Y = at.y(),
-            .Count = 1,
-            .OnSelf = true});
-  event->accept();
+  PassUpMouse(event, TPeerEventKind::MouseDown, true);
 }
 
 void TPanelWidget::mouseReleaseEvent(QMouseEvent* event) {
-  const QPoint at = event->position().toPoint();
-  if (const auto button = MouseButtonOf(event->button()))
-    PassUp({.Kind = TPeerEventKind::MouseUp,
-            .Button = *button,
-            .X = at.x(),
-            .Y = at.y(),
-            .OnSelf = rect().contains(at)});
-  event->accept();
+  PassUpMouse(event, TPeerEventKind::MouseUp, rect().contains(event->position().toPoint()));
 }
 
 // Qt's second press of a double-click: no press of its own.
 void TPanelWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  PassUpMouse(event, TPeerEventKind::DoubleClick, true);
+}
+
+void TPanelWidget::PassUpMouse(QMouseEvent* event, TPeerEventKind kind, bool onSelf) {
   const QPoint at = event->position().toPoint();
   if (const auto button = MouseButtonOf(event->button()))
-    PassUp({.Kind = TPeerEventKind::DoubleClick, .Button = *button, .X = at.x(), .Y = at.y()});
+    PassUp({.Kind = kind, .Button = *button, .X = at.x(), .Y = at.y(), .OnSelf = onSelf});
   event->accept();
 }
 

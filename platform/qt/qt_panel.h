@@ -39,6 +39,9 @@ class TPanelWidget : public TPeerWidget<QWidget> {
   class Accessible;  // the press action for assistive technology
 
   int CaptionFlags() const;
+  // Passes a mouse event up as kind, over the panel's own surface or not;
+  // a button the program does not know goes nowhere.
+  void PassUpMouse(QMouseEvent* event, TPeerEventKind kind, bool onSelf);
   // A click by keyboard or assistive technology.
   void Press();
   // Whether the press action does anything now.

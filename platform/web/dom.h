@@ -29,6 +29,11 @@ void zw_set_value(int element, const char* text);
 void zw_listen_text(int element);
 void zw_set_disabled(int element, int disabled);
 void zw_set_tab_index(int element, int index);
+// Puts element next in the form's tab order (the first of a new order when
+// first is 1) by the document's order: it, and each of its ancestors up to
+// the form, moved after the one put there before it; taking the focus by
+// Tab, without a positive tabindex.
+void zw_put_in_tab_order(int form, int element, int first);
 void zw_focus(int element);
 // Delivers the element's mouse (and tapped) presses, releases, clicks and
 // double-clicks to zw_event.
@@ -45,6 +50,10 @@ void zw_listen_keys(int element);
 // design pixel, device pixels per CSS pixel) when either changed, then puts
 // the window's corner on a whole device pixel.
 void zw_listen_zoom(int form, int width, int height);
+// Puts the element's box on the whole device pixel it is nearest to, in
+// every engine, now and after every new fit (zoom_library.js): its left and
+// top are the page's from then on, until the next call.
+void zw_keep_on_device_pixels(int element);
 // The Fullscreen API (full_screen_library.js): whether the browser has it;
 // asking the page's element into full screen (on) or out; and delivering
 // its changes to zw_full_screen_changed(form, on), F11 anywhere on the page

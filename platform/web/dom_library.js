@@ -12,6 +12,7 @@ mergeInto(LibraryManager.library, {
     elements: [null],  // handle -> element; 0 is no element
     fit: 1,  // CSS pixels per design pixel (zoom_library.js)
     changing: 0,  // the edit whose change by the user is being handled
+    tabOrder: null,  // the tab order being put: parent -> its child put last
     add: function(element) {
       ZW.elements.push(element);
       element.zwHandle = ZW.elements.length - 1;
@@ -140,6 +141,24 @@ mergeInto(LibraryManager.library, {
   zw_set_html__deps: ['$ZW'],
   zw_set_html: function(handle, html) {
     ZW.elements[handle].innerHTML = UTF8ToString(html);
+  },
+
+  zw_put_in_tab_order__deps: ['$ZW'],
+  zw_put_in_tab_order: function(form, handle, first) {
+    if (first) ZW.tabOrder = new Map();  // parent -> the child put last
+    var top = ZW.elements[form];
+    var element = ZW.elements[handle];
+    for (var node = element; node !== top && node.parentNode; node = node.parentNode) {
+      var parent = node.parentNode;
+      var before = ZW.tabOrder.get(parent);
+      if (before === node) break;  // and so are its ancestors
+      if (before && (before.compareDocumentPosition(node) & Node.DOCUMENT_POSITION_PRECEDING)) {
+        parent.insertBefore(node, before.nextSibling);
+      }
+      ZW.tabOrder.set(parent, node);
+    }
+    element.removeAttribute('tabindex');
+    if (element.tabIndex < 0) element.tabIndex = 0;  // a canvas, say
   },
 
   zw_put_image__deps: ['$ZW'],

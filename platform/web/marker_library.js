@@ -17,7 +17,9 @@ mergeInto(LibraryManager.library, {
       marker.style.display = 'none';
       return;
     }
-    // Bitmap pixels to the canvas's CSS box.
+    // Bitmap pixels to the canvas's CSS box, moved as the canvas is onto
+    // whole device pixels (zoom_library.js).
+    marker.style.transform = canvas.style.transform;
     var unit = canvas.offsetWidth / canvas.width;
     var size = 2 * radius * unit;
     marker.style.left = canvas.offsetLeft + (x + 0.5) * unit - size / 2 + 'px';

@@ -33,6 +33,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zw_full_screen_changed(int form, int on) {
 
 TWebFormPeer::TWebFormPeer(TForm& form)
     : TWebPeerOf(form, "div", "zw-form", nullptr), live_(zw_create("div", Element())) {
+  // The page's main content: every control is in a landmark. The page's
+  // dialogs lie outside it.
+  zw_set_attribute(Element(), "role", "main");
   // Placed by the page, not at bounds of its own.
   Style("position", "relative");
   Style("overflow", "hidden");
@@ -80,11 +83,15 @@ void TWebFormPeer::Announce(const std::string& text) {
 void TWebFormPeer::SetFullScreen(bool on) { zw_set_full_screen(on ? 1 : 0); }
 
 void TWebFormPeer::SetTabOrder(const std::vector<TControlPeer*>& chain) {
-  // Positive indexes in chain order put these controls first, in this
-  // order; nothing else on the page takes the focus by Tab.
-  for (std::size_t i = 0; i < chain.size(); ++i)
-    if (TWebElement* element = ElementOfPeer(chain[i]))
-      zw_set_tab_index(element->Element(), static_cast<int>(i) + 1);
+  // The document's order is the tab order: the controls are placed by
+  // their bounds, whatever their order among their siblings.
+  bool first = true;
+  for (TControlPeer* peer : chain) {
+    if (TWebElement* element = ElementOfPeer(peer)) {
+      zw_put_in_tab_order(Element(), element->Element(), first ? 1 : 0);
+      first = false;
+    }
+  }
 }
 
 void TWebFormPeer::ListenForScale(int width, int height) {

@@ -54,6 +54,9 @@ void TWebImagePeer::ApplyBounds() {
   PlaceCorner();
   Style("width", CssDevicePixels(picture_->Width()));
   Style("height", CssDevicePixels(picture_->Height()));
+  // Each of the bitmap's pixels one of the screen's, whatever the engine's
+  // layout step.
+  zw_keep_on_device_pixels(Element());
 }
 
 void TWebImagePeer::Rescale() {

@@ -6,6 +6,13 @@
 TWebLabelPeer::TWebLabelPeer(TLabel& label, TWebElement* parent)
     : TWebPeerOf(label, "div", "zw-label", parent) {}
 
+void TWebLabelPeer::SetAccessibleName(const std::string& name) {
+  // A label named apart from its text is drawn for its look (an exponent,
+  // the bar of a root sign): a picture, a role a name is allowed on.
+  if (!name.empty()) zw_set_attribute(Element(), "role", "img");
+  TWebPeerOf::SetAccessibleName(name);
+}
+
 void TWebLabelPeer::SetHiddenFromAssistiveTechnology(bool hidden) {
   if (hidden)
     zw_set_attribute(Element(), "aria-hidden", "true");

@@ -13,5 +13,6 @@ class TWebLabelPeer final : public TWebPeerOf<TLabelPeer> {
   TWebLabelPeer(TLabel& label, TWebElement* parent);
 
   void SetCaption(const std::string& caption) override;
+  void SetAccessibleName(const std::string& name) override;
   void SetHiddenFromAssistiveTechnology(bool hidden) override;
 };

@@ -13,6 +13,7 @@ mergeInto(LibraryManager.library, {
     fit: 0,     // the CSS pixels per design pixel last told
     frame: 0,   // the frame asked for, if any
     resolution: null,  // the media query that sees the ratio change
+    kept: [],  // the canvases kept on whole device pixels (zw_keep_on_device_pixels)
     schedule: function() {
       if (!ZWZoom.frame) ZWZoom.frame = requestAnimationFrame(ZWZoom.apply);
     },
@@ -46,6 +47,9 @@ mergeInto(LibraryManager.library, {
         ZWZoom.fit = ZW.fit = fit;
         ZWZoom.ratio = ratio;
         if (typeof performance === 'object' && performance.mark) performance.mark('zahyou: zoom');
+        // The page's dialogs grow with the window, their lines as its own.
+        root.style.setProperty('--zw-fit', String(fit));
+        root.style.setProperty('--zw-line', Math.max(1, Math.floor(zoom + 1e-9)) / ratio + 'px');
         _zw_zoom(ZWZoom.form, fit, ratio);
       }
       ZWZoom.snap(ratio);
@@ -64,7 +68,60 @@ mergeInto(LibraryManager.library, {
       // Rounded down: the window stays inside the viewport.
       screen.style.left = (Math.floor(left * ratio + 1e-3) / ratio - left) + 'px';
       screen.style.top = (Math.floor(top * ratio + 1e-3) / ratio - top) + 'px';
+      ZWZoom.kept = ZWZoom.kept.filter(function(element) { return element.isConnected; });
+      ZWZoom.kept.forEach(function(element) { ZWZoom.keep(element, ratio, false); });
     },
+    // The fewest whole CSS pixels that are whole device pixels (4 at 1.25,
+    // 2 at 1.5); 1 where there are none within reason.
+    period: function(ratio) {
+      for (var n = 1; n <= 64; ++n) {
+        if (Math.abs(n * ratio - Math.round(n * ratio)) < 1e-6) return n;
+      }
+      return 1;
+    },
+    // An element's box on whole device pixels: as many from its parent's
+    // corner as the module placed it (kept from then on), the parent's
+    // corner taken to the device pixel it is nearest to. Its place in the
+    // layout alone cannot be made one in every engine: a device pixel at
+    // 1.25 is 0.8 CSS pixels, which a layout in 1/64 of a CSS pixel cannot
+    // hold, and an engine that snaps boxes to whole CSS pixels (Chromium's
+    // emulated ratios) would move it by a quarter of a device pixel,
+    // blending its first or last row with what lies beside it. So its
+    // corner is laid out on a CSS pixel that is also a device pixel, which
+    // every engine keeps, and moved from there by whole device pixels.
+    keep: function(element, ratio, placed) {
+      var parent = element.offsetParent;
+      if (!parent) return;  // not shown
+      var outer = parent.getBoundingClientRect();
+      var left = outer.left + parent.clientLeft;
+      var top = outer.top + parent.clientTop;
+      if (placed || !element.zwDeviceOffset) {
+        element.style.transform = '';
+        var box = element.getBoundingClientRect();
+        element.zwDeviceOffset = {x: Math.round((box.left - left) * ratio),
+                                  y: Math.round((box.top - top) * ratio)};
+      }
+      var period = ZWZoom.period(ratio);
+      var place = function(parentCss, offset) {
+        var device = Math.round(parentCss * ratio) + offset;
+        var laid = Math.floor(device / ratio / period + 1e-9) * period;
+        return {laid: laid - parentCss, moved: device / ratio - laid};
+      };
+      var x = place(left, element.zwDeviceOffset.x);
+      var y = place(top, element.zwDeviceOffset.y);
+      element.style.left = x.laid + 'px';
+      element.style.top = y.laid + 'px';
+      element.style.transform = 'translate(' + x.moved + 'px, ' + y.moved + 'px)';
+      // What lies over it moves with it: the audio trace's marker.
+      if (element.zwMarker) element.zwMarker.style.transform = element.style.transform;
+    },
+  },
+
+  zw_keep_on_device_pixels__deps: ['$ZW', '$ZWZoom'],
+  zw_keep_on_device_pixels: function(handle) {
+    var element = ZW.elements[handle];
+    if (ZWZoom.kept.indexOf(element) < 0) ZWZoom.kept.push(element);
+    ZWZoom.keep(element, window.devicePixelRatio > 0 ? window.devicePixelRatio : 1, true);
   },
 
   zw_listen_zoom__deps: ['$ZWZoom'],

@@ -20,13 +20,16 @@ and Ctrl+Enter, a tick that fails, the keyboard's way through the window,
 the curve toggles and their switches for screen readers, the plane's context
 menu (its keys, the picture copied to the clipboard and saved as PNG,
 exactly the canvas's pixels), the GIF it saves, the graph's link and QR
-code, the zoom at each pixel ratio, the presenter's view, the audio trace,
+code, the zoom at each pixel ratio (real and emulated) and the dialogs grown
+with it, the presenter's view, the audio trace, axe-core's rules in each state,
 Close, a reload offline, the page's origin as the only one it asks, a new
 version reaching a returning visitor, and a narrow viewport with its hint to
 turn a phone sideways.
 
 Every test waits for the state it needs, within a generous time that only
-bounds a failure.
+bounds a failure. A test that fails in WebKit after WebKit's own page process
+crashed runs once more in a new browser (harness/webkit_crash.py), and the
+summary counts it.
 """
 
 import argparse
@@ -80,12 +83,16 @@ def main():
         start_xvfb()  # the same screen whatever display the caller has
     result = unittest.main(module=feature_tests(), argv=[sys.argv[0], *rest], verbosity=2,
                            exit=False).result
-    print("%s %s: %d tests run, %d failed, %d skipped" % (
+    print("%s %s: %d tests run, %d failed, %d skipped%s" % (
         settings.ENGINE, settings.VERSION or "(not started)", result.testsRun,
         len(result.failures) + len(result.errors) + len(result.unexpectedSuccesses),
-        len(result.skipped)))
+        len(result.skipped),
+        ", %d run again after a crash of the web process" % len(settings.RUN_AGAIN)
+        if settings.ENGINE == "webkit" else ""))
     for test, reason in result.skipped:
         print("  skipped %s: %s" % (short_id(test), reason))
+    for name in settings.RUN_AGAIN:
+        print("  run again %s" % name)
     sys.exit(0 if result.wasSuccessful() else 1)
 
 

@@ -42,8 +42,8 @@ class ScreenPixels(Page):
         """The page open at ratio device pixels per CSS pixel, in the
         design-size viewport where the screen holds it; returns the window's
         zoom and the plane's size. Chromium and WebKit start at the ratio
-        (Chromium's, a real device scale: DevTools' emulation of one resamples
-        the screen at a fraction); Firefox's viewport takes any."""
+        (Chromium's, a real device scale; EmulatedPixelRatios takes DevTools'
+        emulation of one); Firefox's viewport takes any."""
         if self.engine == "firefox":
             self.browser.set_pixel_ratio(ratio, *self.VIEWPORT)
         else:
@@ -145,3 +145,71 @@ class ScreenPixels(Page):
         self.assertEqual(len(frames), len(set(frames)), "frames with two redraws: %r" % frames)
         expected, _, _ = desktop_picture(*self.COEFFICIENTS, zoom=zoom)
         self.assert_same_picture(self.plane_pixels(), expected, width=size[0])
+
+
+class EmulatedPixelRatios(Page):
+    """The plane's canvas on whole device pixels at the ratios an engine
+    emulates (DevTools' in Chromium, the viewport's in Firefox): the
+    screenshot of its whole box is exactly its pixels."""
+
+    RATIOS = (1.25, 1.5, 1.75, 2, 3)
+
+    def at_emulated_ratio(self, ratio):
+        """The page open at that ratio in the design-size viewport; returns
+        the plane's size."""
+        if self.engine == "chromium":
+            self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                "width": self.VIEWPORT[0], "height": self.VIEWPORT[1],
+                "deviceScaleFactor": ratio, "mobile": False})
+            # Opened again: after the first, Chromium's emulation tells no
+            # change of the resolution's media query.
+            self.open()
+        elif self.engine == "firefox":
+            self.browser.set_pixel_ratio(ratio, *self.VIEWPORT)
+        else:
+            self.skipTest("webkit: its driver emulates no pixel ratio (GTK's whole-number"
+                          " scale is ScreenPixels')")
+        self.assertEqual(self.script("return devicePixelRatio"), ratio)
+        viewport = self.script("return [document.documentElement.clientWidth,"
+                               " document.documentElement.clientHeight]")
+        zoom = self.zoom_for(*viewport, ratio=ratio)
+        size = (round(WIDTH * zoom), round(HEIGHT * zoom))
+        self.wait_for(lambda: self.canvas_box()[:2] == list(size),
+                      what="the plane at zoom %r in %r" % (zoom, viewport))
+        return size
+
+    def test_the_screenshot_of_the_canvas_box_is_its_pixels_at_each_ratio(self):
+        self.open()
+        for ratio in self.RATIOS:
+            with self.subTest(ratio=ratio):
+                size = self.at_emulated_ratio(ratio)
+                self.type_coefficients("2", "1", "1")
+                self.element("ButtonJikkou").click()
+                self.wait_for(lambda: self.count_red() > 0, what="Execute")
+                self.assert_canvas_on_device_pixels(size)
+                _, _, box = self.canvas_box()
+                shot = self.browser.screenshot()
+                compared = self.async_script(COMPARE_SCREEN_WITH_PLANE + """
+                    const done = arguments[arguments.length - 1];
+                    compareScreenWithPlane(arguments[0], arguments[1], arguments[2])
+                      .then(done, e => done(String(e)));""", shot, round(box[0]), round(box[1]))
+                self.assertEqual(compared[2], 0, "pixels of the canvas's box on the screen"
+                                 " that are not the canvas's")
+                # The trace's marker moves with the canvas: at x = 0, y = 1.
+                self.element("EditBF").focus()
+                self.keys("t", alt=True)
+                self.wait_for(lambda: self.focused() == "Plane", what="the trace on")
+                self.wait_for(lambda: self.marker_centre() is not None, what="the marker")
+                width, height = box[2] / ratio, box[3] / ratio
+                for got, want in zip(self.marker_centre(), (width / 2, height / 2 - height / 10.4)):
+                    self.assertAlmostEqual(got, want, delta=1.5, msg="the marker's centre")
+                self.keys("Escape")
+                self.wait_for(lambda: self.marker_centre() is None, what="the trace off")
+
+    def marker_centre(self):
+        """The marker's centre from the canvas's corner, in CSS pixels; None
+        while it is hidden."""
+        return self.script("""const m = document.querySelector('.zw-marker');
+            if (!m || m.style.display === 'none') return null;
+            const r = m.getBoundingClientRect(), c = document.getElementById('Plane').getBoundingClientRect();
+            return [r.x + r.width / 2 - c.x, r.y + r.height / 2 - c.y];""")

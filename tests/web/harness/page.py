@@ -14,6 +14,7 @@ from harness.page_pictures import PagePictures
 from harness.page_scripts import VIOLATIONS_FROM_START
 from harness.server import Server
 from harness.waiting import TIMEOUT, wait_until
+from harness.webkit_crash import run_once_more_after_a_crash
 
 
 class Page(PagePictures, PageAccessibility, PageNetwork, unittest.TestCase):
@@ -33,6 +34,9 @@ class Page(PagePictures, PageAccessibility, PageNetwork, unittest.TestCase):
     @classmethod
     def tearDownClass(cls):
         cls.server.close()
+
+    def run(self, result=None):
+        return run_once_more_after_a_crash(self, super().run, result)
 
     def setUp(self):
         self.engine = settings.ENGINE

@@ -4,6 +4,7 @@ its own) through Selenium."""
 import atexit
 import glob
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -25,6 +26,12 @@ if (!('zahyouResizes' in window)) {
   window.addEventListener('resize', () => ++window.zahyouResizes);
 }
 return window.zahyouResizes;"""
+
+# The output of each WebKit session's driver, and so of its MiniBrowser, in
+# the order they started: where a crash of the page's process shows.
+WEBKIT_LOGS = []
+LOG_FOLDER = tempfile.mkdtemp(prefix="zahyou-webkit-logs-")
+atexit.register(shutil.rmtree, LOG_FOLDER, ignore_errors=True)
 
 # Key names as the page's KeyboardEvent.key has them.
 SELENIUM_KEYS = {"Enter": Keys.ENTER, "Escape": Keys.ESCAPE, "ArrowUp": Keys.ARROW_UP,
@@ -68,11 +75,13 @@ class SeleniumBrowser:
             # GTK's scale, whole numbers only, is WebKit's device pixel ratio.
             if ratio != 1:
                 os.environ["GDK_SCALE"] = str(int(ratio))
+            WEBKIT_LOGS.append(os.path.join(LOG_FOLDER, "session-%d.log" % len(WEBKIT_LOGS)))
             try:
                 with warnings.catch_warnings():  # Selenium's own use of what it deprecated
                     warnings.simplefilter("ignore", DeprecationWarning)
                     self.driver = webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver",
-                                                      options=options)
+                                                      options=options,
+                                                      service_log_path=WEBKIT_LOGS[-1])
             finally:
                 os.environ.clear()
                 os.environ.update(saved)

@@ -10,3 +10,4 @@ VERSION = None  # the engine's, as its driver tells
 SITE = None
 WINDOW_PICTURE = None
 WINDOW_ANIMATION = None
+RUN_AGAIN = []  # the tests run once more after WebKit's web process crashed
