@@ -3,21 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/math_runs.h"
+
 // A line of mathematics in two forms: what is drawn, as runs of text,
 // stacked fractions and square roots under their bar, and what a screen
 // reader says.
 namespace algebra {
 
-enum class TRunKind { Text, Fraction, Root };
-
-struct TMathRun {
-  TRunKind Kind = TRunKind::Text;
-  std::string Text;             // Text: UTF-8
-  std::vector<TMathRun> Upper;  // Fraction: the numerator; Root: the radicand
-  std::vector<TMathRun> Lower;  // Fraction: the denominator
-};
-
-using TMath = std::vector<TMathRun>;
+// The runs are the platform's, so that a widget set can typeset them.
+using ::TMath;
+using ::TMathRun;
+using ::TRunKind;
 
 TMathRun TextRun(std::string text);
 TMathRun FractionRun(TMath numerator, TMath denominator);

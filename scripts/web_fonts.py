@@ -51,6 +51,9 @@ COPYRIGHT_FILES = [
 TEXT_SOURCES = [
     ("window", "*.cpp"),
     ("window", "*.h"),
+    # The values panel's lines and their readings.
+    ("algebra", "*.cpp"),
+    ("algebra", "*.h"),
     ("platform/components", "*.cpp"),
     ("platform/components", "*.h"),
     ("platform/web", "**/*.cpp"),

@@ -67,4 +67,8 @@ void PasteText(TForm& /*form*/, const TControl& edit, const std::string& text) {
   control.HandlePeerEvent({.Kind = TPeerEventKind::TextChanged});
 }
 
+std::string ClipboardText() {
+  return Headless().CopiedTexts.empty() ? std::string() : Headless().CopiedTexts.back();
+}
+
 void ProcessEvents() { Headless().ShowPictures(); }

@@ -74,3 +74,5 @@ void PasteText(TForm& /*form*/, const TControl& edit, const std::string& text) {
 }
 
 void ProcessEvents() { QCoreApplication::processEvents(); }
+
+std::string ClipboardText() { return QApplication::clipboard()->text().toStdString(); }

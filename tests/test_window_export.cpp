@@ -108,12 +108,13 @@ TEST_F(Export, RightClickOnThePlaneOpensTheMenuWhereThePointerIs) {
   ASSERT_NE(menu, nullptr);
   QStringList texts;
   for (const QAction* action : menu->actions()) texts << action->text();
-  EXPECT_EQ(texts, QStringList({"画像をコピー(&C)", "画像を保存(&S)...",
-                                "アニメーションを保存(&A)...", "全画面表示(&F)", "音で聞く(&T)",
-                                "リンクをコピー(&L)", "QRコードを表示(&Q)..."}));
+  EXPECT_EQ(texts,
+            QStringList({"画像をコピー(&C)", "画像を保存(&S)...", "アニメーションを保存(&A)...",
+                         "全画面表示(&F)", "音で聞く(&T)", "式と値を表示(&V)", "リンクをコピー(&L)",
+                         "QRコードを表示(&Q)..."}));
   // The link's items only where the page's address is known (ZAHYOU_SITE_URL).
-  EXPECT_FALSE(menu->actions()[5]->isVisible());
   EXPECT_FALSE(menu->actions()[6]->isVisible());
+  EXPECT_FALSE(menu->actions()[7]->isVisible());
   EXPECT_EQ(menu, &QtMenuOf(*form->PopupMenuPlane));
   EXPECT_EQ(menu->pos(), QtWidgetOf(*plane).mapToGlobal(QPoint(120, 80)));
   QTest::keyClick(menu, Qt::Key_Escape);

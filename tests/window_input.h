@@ -25,5 +25,7 @@ void PressAltKey(TForm& form, char key);
 void CommitText(TForm& form, const TControl& edit, const std::string& text);
 // Text pasted from the clipboard over everything the edit shows.
 void PasteText(TForm& form, const TControl& edit, const std::string& text);
+// The text on the clipboard now.
+std::string ClipboardText();
 // Lets the widget set handle what is pending (paints, queued events).
 void ProcessEvents();

@@ -12,6 +12,7 @@
 #include "window/plane_words.h"
 #include "window/plane_zoom.h"
 #include "window/platform_texts.h"
+#include "window/values_panel.h"
 
 TFormZahyou::TFormZahyou() {
   SetClosedNotice(platform_texts::kClosedNotice);
@@ -49,6 +50,7 @@ void TFormZahyou::CreatePlane() {
   link_ = std::make_unique<TLinkSharing>(*this, *Plane, opener, *MenuCopyLink, *MenuShowQrCode);
   saving_ = std::make_unique<TAnimationSaving>(*this, *Plane,
                                                std::array<const TEdit*, 3>{EditAF, EditBF, EditCF});
+  values_ = std::make_unique<TValuesPanel>(*this, *Plane, *MenuValues);
 
   // The audio trace: Alt+T wherever the focus is, and the plane's keys.
   Plane->SetAccessKey('T');
@@ -72,8 +74,8 @@ void TFormZahyou::ButtonCloseClick(TComponent* /*Sender*/) { Close(); }
 
 void TFormZahyou::Tell(TPlaneChange change) {
   const TPlaneNews news{change, shown_, shownComplete_, Timer->Enabled()};
-  for (TPlaneListener* listener :
-       std::array<TPlaneListener*, 4>{zoom_.get(), words_.get(), trace_.get(), link_.get()})
+  for (TPlaneListener* listener : std::array<TPlaneListener*, 5>{
+           zoom_.get(), words_.get(), trace_.get(), link_.get(), values_.get()})
     listener->PlaneChanged(news);
 }
 

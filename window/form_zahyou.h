@@ -24,6 +24,7 @@ class TAudioTrace;
 class TLinkSharing;
 class TPlaneWords;
 class TPlaneZoom;
+class TValuesPanel;
 
 // The main window: the title bar of function panels, the coordinate plane
 // and the button bar. Its controls come from FormZahyouLayout(), which also
@@ -58,6 +59,7 @@ class TFormZahyou : public TForm, private TGraphOpener {
   TMenuItem* MenuSaveAnimation = nullptr;
   TMenuItem* MenuFullScreen = nullptr;
   TMenuItem* MenuTrace = nullptr;
+  TMenuItem* MenuValues = nullptr;
   TMenuItem* MenuCopyLink = nullptr;
   TMenuItem* MenuShowQrCode = nullptr;
 
@@ -85,6 +87,8 @@ class TFormZahyou : public TForm, private TGraphOpener {
   // plane's keys move the point and play the curve.
   void MenuTraceClick(TComponent* Sender);
   bool PlaneKeyDown(TComponent* Sender, const TKeyPress& key);
+  // The values panel: its menu item and Alt+V show or hide it.
+  void MenuValuesClick(TComponent* Sender);
   void MenuCopyLinkClick(TComponent* Sender);
   void MenuShowQrCodeClick(TComponent* Sender);
 
@@ -122,4 +126,5 @@ class TFormZahyou : public TForm, private TGraphOpener {
   std::unique_ptr<TAudioTrace> trace_;
   std::unique_ptr<TLinkSharing> link_;
   std::unique_ptr<TAnimationSaving> saving_;
+  std::unique_ptr<TValuesPanel> values_;
 };

@@ -11,6 +11,7 @@
 #include "window/link_sharing.h"
 #include "window/plane_zoom.h"
 #include "window/platform_texts.h"
+#include "window/values_panel.h"
 
 void TFormZahyou::FormZoom(TComponent* /*Sender*/) {
   zoom_->Apply(Zoom());
@@ -53,6 +54,8 @@ void TFormZahyou::MenuTraceClick(TComponent* /*Sender*/) {
 bool TFormZahyou::PlaneKeyDown(TComponent* /*Sender*/, const TKeyPress& key) {
   return trace_->KeyDown(key);
 }
+
+void TFormZahyou::MenuValuesClick(TComponent* /*Sender*/) { values_->Toggle(); }
 
 void TFormZahyou::MenuCopyLinkClick(TComponent* /*Sender*/) { link_->Copy(); }
 

@@ -264,6 +264,14 @@ TFormDescription Layout() {
                .Parent = "PopupMenuPlane",
                .Caption = "音で聞く(&T)",
                .OnClick = Handler(&TFormZahyou::MenuTraceClick)},
+              // The algebra beside the graph, with its points on the plane;
+              // Alt+V too.
+              {.Name = "MenuValues",
+               .Kind = K::MenuItem,
+               .Field = Field(&TFormZahyou::MenuValues),
+               .Parent = "PopupMenuPlane",
+               .Caption = "式と値を表示(&V)",
+               .OnClick = Handler(&TFormZahyou::MenuValuesClick)},
               // The graph handed on: its link, or its QR code for the room.
               // Shown only where the page's address is known.
               {.Name = "MenuCopyLink",

@@ -19,6 +19,12 @@ inline const TRefusalTexts kLinkCopyRefused{
     .NotSupported = "このブラウザーでは、クリップボードに書き込めません。",
     .NotAccepted = "ブラウザーが書き込みを受け付けませんでした。"};
 
+inline const TRefusalTexts kValuesCopyRefused{
+    .Failed = "式と値のテキストをクリップボードにコピーできませんでした。",
+    .NotAllowed = "ブラウザーがクリップボードへの書き込みを許可していません。",
+    .NotSupported = "このブラウザーでは、クリップボードに書き込めません。",
+    .NotAccepted = "ブラウザーが書き込みを受け付けませんでした。"};
+
 // A save's reasons; the file's error names the file.
 inline const TRefusalTexts kSaveRefused{.Failed = "",
                                         .NotAllowed = "ブラウザーが保存を許可していません",

@@ -86,7 +86,7 @@ class TControl : public TComponent {
   // Alt with key (a digit or an upper-case letter): presses the first
   // enabled, visible control here or below with that access key; true if
   // one took it.
-  bool PressAccessKey(char key);
+  virtual bool PressAccessKey(char key);
 
   // Input from the peer. True when the control took it (a context menu
   // request it answered); the peer then does nothing of its own with it.

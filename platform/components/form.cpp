@@ -2,9 +2,23 @@
 
 #include "platform/components/application.h"
 #include "platform/components/button.h"
+#include "platform/components/tool_window.h"
 #include "platform/core/zoom.h"
 
 TForm::TForm() : TControl(nullptr), peer_(TakePeer(WidgetSet().Peers().CreateForm(*this))) {}
+
+// The owned components go while the list of tool windows still exists.
+TForm::~TForm() { FreeOwned(); }
+
+void TForm::RemoveToolWindow(TToolWindow* window) { std::erase(toolWindows_, window); }
+
+bool TForm::PressAccessKey(char key) {
+  if (TControl::PressAccessKey(key)) return true;
+  if (!Enabled() || !Visible()) return false;
+  for (TToolWindow* window : toolWindows_)
+    if (window->PressOwnAccessKey(key)) return true;
+  return false;
+}
 
 void TForm::SetCaption(const std::string& caption) {
   caption_ = caption;

@@ -9,10 +9,12 @@
 // client area is the control itself; aligned children are laid out again
 // whenever it changes size.
 class TButton;
+class TToolWindow;
 
 class TForm : public TControl {
  public:
   TForm();
+  ~TForm() override;
 
   const std::string& Caption() const { return caption_; }
   void SetCaption(const std::string& caption);
@@ -59,7 +61,13 @@ class TForm : public TControl {
   TNotifyEvent OnFullScreen;
 
   bool HandlePeerEvent(const TPeerEvent& event) override;
+  // The form's controls' access keys, then its tool windows', shown or not.
+  bool PressAccessKey(char key) override;
   TFormPeer& FormPeer() const { return peer_; }
+
+  // The tool windows that serve the form (TToolWindow registers itself).
+  void AddToolWindow(TToolWindow* window) { toolWindows_.push_back(window); }
+  void RemoveToolWindow(TToolWindow* window);
 
   TNotifyEvent OnCreate;
   // Runs OnCreate; the derived form calls it once its controls exist.
@@ -70,6 +78,7 @@ class TForm : public TControl {
   std::string caption_;
   std::string closedNotice_;
   std::vector<TControl*> tabOrder_;
+  std::vector<TToolWindow*> toolWindows_;
   double zoom_ = 1;
   bool fullScreen_ = false;
 };

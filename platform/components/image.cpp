@@ -47,6 +47,12 @@ void TImage::SetMarker(const std::optional<TMarker>& marker) {
   if (peer_) peer_->ShowMarker(marker);
 }
 
+void TImage::SetDots(const std::vector<TDot>& dots) {
+  if (dots == dots_) return;
+  dots_ = dots;
+  if (peer_) peer_->ShowDots(dots_);
+}
+
 void TImage::SetAccessKey(char key) {
   accessKey_ = key;
   if (peer_) peer_->SetAccessKey(key);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/components/control.h"
 #include "platform/components/image_peer.h"
@@ -53,6 +54,10 @@ class TImage : public TControl {
   const std::optional<TMarker>& Marker() const { return marker_; }
   void SetMarker(const std::optional<TMarker>& marker);
 
+  // Dots over the picture, not in it, as the marker is; empty: none.
+  const std::vector<TDot>& Dots() const { return dots_; }
+  void SetDots(const std::vector<TDot>& dots);
+
   // Alt with key (an upper-case letter or a digit; 0: none) runs
   // OnAccessKey while the image is enabled and shown, wherever the focus is.
   void SetAccessKey(char key);
@@ -83,6 +88,7 @@ class TImage : public TControl {
   int designWidth_ = 0;  // the control's size when the bitmap was first made
   int designHeight_ = 0;
   std::optional<TMarker> marker_;
+  std::vector<TDot> dots_;
   char accessKey_ = 0;
   TImageRole role_ = TImageRole::Picture;
   std::string roleDescription_;

@@ -6,12 +6,14 @@
 
 #include "platform/components/access_key_caption.h"
 #include "platform/components/control_peer.h"
+#include "platform/components/dot.h"
 #include "platform/components/image_peer.h"
 #include "platform/components/marker.h"
 #include "platform/core/align.h"
 #include "platform/core/bitmap.h"
 #include "platform/core/color.h"
 #include "platform/core/font.h"
+#include "platform/core/math_runs.h"
 
 class TControl;
 
@@ -50,6 +52,8 @@ class THeadlessPeer {
   const TBitmap* Picture = nullptr;        // to be shown when the handler returns
   int PicturesShown = 0;
   std::optional<TMarker> Marker;  // over the picture
+  std::vector<TDot> Dots;         // over the picture
+  std::vector<TMathLine> Lines;   // a math view's
   TImageRole ImageRole = TImageRole::Picture;
   std::string RoleDescription;
   TSliderValue AccessibleValue;

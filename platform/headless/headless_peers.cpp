@@ -7,8 +7,10 @@
 #include "platform/components/form.h"
 #include "platform/components/image.h"
 #include "platform/components/label.h"
+#include "platform/components/math_view.h"
 #include "platform/components/menu_item.h"
 #include "platform/components/panel.h"
+#include "platform/components/tool_window.h"
 #include "platform/headless/headless_menu.h"
 #include "platform/headless/headless_widget_set.h"
 
@@ -84,6 +86,16 @@ std::unique_ptr<TLabelPeer> THeadlessPeerFactory::CreateLabel(TLabel& label,
 std::unique_ptr<TImagePeer> THeadlessPeerFactory::CreateImage(TImage& image,
                                                               TControlPeer* /*parent*/) {
   return std::make_unique<THeadlessImagePeer>(image);
+}
+
+std::unique_ptr<TToolWindowPeer> THeadlessPeerFactory::CreateToolWindow(TToolWindow& window,
+                                                                        TControlPeer& /*owner*/) {
+  return std::make_unique<THeadlessToolWindowPeer>(window);
+}
+
+std::unique_ptr<TMathViewPeer> THeadlessPeerFactory::CreateMathView(TMathView& view,
+                                                                    TControlPeer* /*parent*/) {
+  return std::make_unique<THeadlessMathViewPeer>(view);
 }
 
 std::unique_ptr<TMenuPeer> THeadlessPeerFactory::CreateMenu(TPopupMenu& /*menu*/,

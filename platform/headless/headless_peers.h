@@ -60,6 +60,7 @@ class THeadlessImagePeer final : public THeadlessPeerOf<TImagePeer> {
   // Shown when the handler returns (THeadlessWidgetSet::ShowPictures).
   void ShowPicture(const TBitmap& bitmap) override;
   void ShowMarker(const std::optional<TMarker>& marker) override { Marker = marker; }
+  void ShowDots(const std::vector<TDot>& dots) override { Dots = dots; }
   void SetAccessKey(char key) override { AccessKey = key; }
   void SetAccessibleRole(TImageRole role, const std::string& roleDescription) override {
     ImageRole = role;
@@ -69,6 +70,20 @@ class THeadlessImagePeer final : public THeadlessPeerOf<TImagePeer> {
     AccessibleValue = value;
     ++ValueChanges;
   }
+};
+
+// Shown while Visible; the test passes Closed up for the user's closing it.
+class THeadlessToolWindowPeer final : public THeadlessPeerOf<TToolWindowPeer> {
+ public:
+  using THeadlessPeerOf::THeadlessPeerOf;
+  void SetTitle(const std::string& title) override { Text_ = title; }
+  void SetAccessKey(char key) override { AccessKey = key; }
+};
+
+class THeadlessMathViewPeer final : public THeadlessPeerOf<TMathViewPeer> {
+ public:
+  using THeadlessPeerOf::THeadlessPeerOf;
+  void SetLines(const std::vector<TMathLine>& lines) override { Lines = lines; }
 };
 
 // Makes the peers above, each kept in THeadlessWidgetSet::Peers while it
@@ -81,6 +96,9 @@ class THeadlessPeerFactory final : public TPeerFactory {
   std::unique_ptr<TEditPeer> CreateEdit(TEdit& edit, TControlPeer* parent) override;
   std::unique_ptr<TLabelPeer> CreateLabel(TLabel& label, TControlPeer* parent) override;
   std::unique_ptr<TImagePeer> CreateImage(TImage& image, TControlPeer* parent) override;
+  std::unique_ptr<TToolWindowPeer> CreateToolWindow(TToolWindow& window,
+                                                    TControlPeer& owner) override;
+  std::unique_ptr<TMathViewPeer> CreateMathView(TMathView& view, TControlPeer* parent) override;
   std::unique_ptr<TMenuPeer> CreateMenu(TPopupMenu& menu, TControlPeer* owner) override;
 };
 

@@ -1,13 +1,17 @@
 // The image's peer: the bitmap blitted at the screen's own pixels, the
-// marker over it, its access key, and its role for assistive technology.
+// marker and the dots over it, its access key, and its role for assistive
+// technology.
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <algorithm>
+#include <vector>
 
 #include "platform/components/image.h"
 #include "platform/qt/qt_color.h"
@@ -70,6 +74,7 @@ class ImageWidget final : public TPeerWidget<QWidget> {
       painter.drawImage(0, 0, view_);
     }
     // Over the picture on the screen only, never in it.
+    if (!dots_.empty()) PaintDots();
     if (marker_) PaintMarker();
     if (hasFocus()) {
       QPainter painter(this);
@@ -92,6 +97,13 @@ class ImageWidget final : public TPeerWidget<QWidget> {
     update();
   }
 
+  void ShowDots(const std::vector<TDot>& dots) {
+    dots_ = dots;
+    labelled_ = -1;
+    setMouseTracking(!dots_.empty());
+    update();
+  }
+
   // Alt with key runs the image's access key: a shortcut of the window, as
   // the panels' are.
   void SetAccessKey(char key) {
@@ -106,6 +118,21 @@ class ImageWidget final : public TPeerWidget<QWidget> {
   void focusOutEvent(QFocusEvent* event) override {
     QWidget::focusOutEvent(event);
     update();
+  }
+
+  // The pointer resting on a dot shows its label; a tap on one shows it
+  // until the next tap.
+  void mouseMoveEvent(QMouseEvent* event) override {
+    QWidget::mouseMoveEvent(event);
+    if (event->buttons() == Qt::NoButton) Label(DotAt(event->position()));
+  }
+  void mousePressEvent(QMouseEvent* event) override {
+    QWidget::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton) Label(DotAt(event->position()));
+  }
+  void leaveEvent(QEvent* event) override {
+    QWidget::leaveEvent(event);
+    Label(-1);
   }
 
   void resizeEvent(QResizeEvent* event) override {
@@ -144,6 +171,55 @@ class ImageWidget final : public TPeerWidget<QWidget> {
     painter.drawEllipse(centre, radius, radius);
   }
 
+  double Ratio() const { return view_.isNull() ? 1 : view_.devicePixelRatio(); }
+  QPointF CentreOf(const TDot& dot) const {
+    return {(dot.X + 0.5) / Ratio(), (dot.Y + 0.5) / Ratio()};
+  }
+
+  int DotAt(QPointF at) const {
+    const double reach = dot_shape::kHitRadius * qt_zoom::Factor();
+    for (std::size_t i = dots_.size(); i-- > 0;) {
+      const QPointF d = CentreOf(dots_[i]) - at;
+      if (d.x() * d.x() + d.y() * d.y() <= reach * reach) return static_cast<int>(i);
+    }
+    return -1;
+  }
+
+  void Label(int dot) {
+    if (dot == labelled_) return;
+    labelled_ = dot;
+    update();
+  }
+
+  // Each dot a disc in its colour with a dark outline; the label of the one
+  // pointed at beside it, as a tool tip is drawn, inside the widget.
+  void PaintDots() {
+    const double z = qt_zoom::Factor();
+    const double radius = (dot_shape::kRadius - dot_shape::kOutline / 2) * z;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const TDot& dot : dots_) {
+      painter.setPen(QPen(QColor(0, 0, 0), dot_shape::kOutline * z));
+      painter.setBrush(ToQColor(dot.Color));
+      painter.drawEllipse(CentreOf(dot), radius, radius);
+    }
+    if (labelled_ < 0 || labelled_ >= static_cast<int>(dots_.size())) return;
+    const TDot& dot = dots_[static_cast<std::size_t>(labelled_)];
+    const QString text = ToQString(dot.Label);
+    const QFontMetrics metrics(font());
+    const QSize size = metrics.size(0, text) + QSize(8, 4) * z;
+    const QPointF centre = CentreOf(dot);
+    QPointF at(centre.x() + dot_shape::kHitRadius * z, centre.y() - size.height() - 2 * z);
+    at.setX(std::clamp(at.x(), 0.0, std::max(0.0, double(width() - size.width()))));
+    at.setY(std::clamp(at.y(), 0.0, std::max(0.0, double(height() - size.height()))));
+    const QRectF box(at, QSizeF(size));
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(palette().color(QPalette::ToolTipText));
+    painter.setBrush(palette().color(QPalette::ToolTipBase));
+    painter.drawRect(box.adjusted(0, 0, -1, -1));
+    painter.drawText(box, Qt::AlignCenter, text);
+  }
+
   class Accessible;
   static QAccessibleInterface* AccessibleFactory(const QString& className, QObject* object);
 
@@ -152,6 +228,8 @@ class ImageWidget final : public TPeerWidget<QWidget> {
   TSliderValue value_;
   QImage view_;  // wraps the bitmap's pixels without a copy
   std::optional<TMarker> marker_;
+  std::vector<TDot> dots_;
+  int labelled_ = -1;              // the dot whose label shows; -1: none
   QShortcut* shortcut_ = nullptr;  // the access key's; a child, freed with the widget
 };
 
@@ -197,12 +275,9 @@ class ImagePeer final : public TQtPeer<TImagePeer> {
   ImagePeer(TImage& image, QWidget* parent)
       : TQtPeer(std::make_unique<ImageWidget>(image, parent)) {}
 
-  void ShowPicture(const TBitmap& bitmap) override {
-    static_cast<ImageWidget&>(Widget()).ShowPicture(bitmap);
-  }
-  void ShowMarker(const std::optional<TMarker>& marker) override {
-    static_cast<ImageWidget&>(Widget()).ShowMarker(marker);
-  }
+  void ShowPicture(const TBitmap& bitmap) override { Image().ShowPicture(bitmap); }
+  void ShowMarker(const std::optional<TMarker>& marker) override { Image().ShowMarker(marker); }
+  void ShowDots(const std::vector<TDot>& dots) override { Image().ShowDots(dots); }
   void SetAccessKey(char key) override { Image().SetAccessKey(key); }
   void SetAccessibleRole(TImageRole role, const std::string& /*roleDescription*/) override {
     Image().SetAccessibleRole(role);

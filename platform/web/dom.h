@@ -126,6 +126,23 @@ void zw_show_progress(int id, const char* title, const char* label, int total,
 void zw_set_progress(int id, int done);
 void zw_close_progress(int id);
 void zw_schedule_progress_step(int id);
+// Makes element a tool window of the page (tool_library.js): a box of its
+// own over the page with a title bar to drag it by and a close button that
+// calls zw_event(element, kZwClosed); closeText names that button.
+void zw_make_tool(int element, const char* closeText);
+void zw_set_tool_title(int element, const char* title);
+// Shows or hides it; the first time beside form's box, right or left, where
+// the viewport has room, otherwise over that box's top right corner, top pixels down; from
+// then on where the user dragged it, kept inside the viewport.
+void zw_show_tool(int element, int shown, int form, int top);
+// The dots over a canvas, never drawn into it (dots_library.js): one a line
+// of text, "x	y	colour	label", x and y in the bitmap's pixels; radius in
+// them too, edge the outline's CSS length. Each shows its label beside it
+// while the pointer rests on it or after a tap on it.
+void zw_show_dots(int canvas, const char* dots, double radius, const char* edge);
+void zw_remove_dots(int canvas);
+// Sets the element's content to html, which the widget set made.
+void zw_set_html(int element, const char* html);
 // Shows width x height pixels of R, G, B, A bytes at pixels on a canvas,
 // sizing its backing store to them first.
 void zw_put_image(int element, const void* pixels, int width, int height);

@@ -22,6 +22,7 @@ inline constexpr int kZwClick = 3;
 inline constexpr int kZwDoubleClick = 4;
 inline constexpr int kZwPressAction = 5;  // assistive technology's press of a switch
 inline constexpr int kZwTextChanged = 6;  // the user changed an edit's text (zw_listen_text)
+inline constexpr int kZwClosed = 7;       // the user closed a tool window (zw_make_tool)
 
 // zw_key's modifiers, one bit each.
 inline constexpr int kZwCtrl = 1;

@@ -138,6 +138,11 @@ mergeInto(LibraryManager.library, {
     ZW.elements[handle].tabIndex = index;
   },
 
+  zw_set_html__deps: ['$ZW'],
+  zw_set_html: function(handle, html) {
+    ZW.elements[handle].innerHTML = UTF8ToString(html);
+  },
+
   zw_put_in_tab_order__deps: ['$ZW'],
   zw_put_in_tab_order: function(form, handle, first) {
     if (first) ZW.tabOrder = new Map();  // parent -> the child put last

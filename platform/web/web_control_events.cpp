@@ -80,6 +80,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zw_event(int element, int kind, int detail,
     case kZwTextChanged:
       event = {.Kind = TPeerEventKind::TextChanged};
       break;
+    case kZwClosed:
+      event = {.Kind = TPeerEventKind::Closed};
+      break;
     default:
       return;
   }

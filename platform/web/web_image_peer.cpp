@@ -44,6 +44,7 @@ TWebImagePeer::~TWebImagePeer() {
   if (pending_) std::erase(PendingPictures(), this);
   zw_destroy(live_);
   zw_remove_marker(Element());
+  zw_remove_dots(Element());
 }
 
 void TWebImagePeer::ApplyBounds() {
@@ -61,6 +62,7 @@ void TWebImagePeer::ApplyBounds() {
 void TWebImagePeer::Rescale() {
   TWebPeerOf::Rescale();
   if (marker_) PlaceMarker();
+  if (!dots_.empty()) PlaceDots();
 }
 
 void TWebImagePeer::ShowPicture(const TBitmap& bitmap) {
@@ -73,6 +75,21 @@ void TWebImagePeer::ShowPicture(const TBitmap& bitmap) {
 void TWebImagePeer::ShowMarker(const std::optional<TMarker>& marker) {
   marker_ = marker;
   PlaceMarker();
+}
+
+void TWebImagePeer::ShowDots(const std::vector<TDot>& dots) {
+  dots_ = dots;
+  PlaceDots();
+}
+
+void TWebImagePeer::PlaceDots() {
+  std::string lines;
+  for (const TDot& dot : dots_)
+    lines += std::to_string(dot.X) + "\t" + std::to_string(dot.Y) + "\t" + Css(dot.Color) + "\t" +
+             dot.Label + "\n";
+  const int outline = std::max(1, static_cast<int>(dot_shape::kOutline * WebScale().Zoom()));
+  const std::string edge = CssDevicePixels(outline);
+  zw_show_dots(Element(), lines.c_str(), dot_shape::kRadius * image_.Zoom(), edge.c_str());
 }
 
 void TWebImagePeer::SetAccessKey(char key) { ShowAccessKey(Element(), key); }
@@ -138,6 +155,7 @@ void TWebImagePeer::PutPicture() {
   Style("height", CssDevicePixels(picture_->Height()));
   zw_put_image(Element(), picture_->Bits(), picture_->Width(), picture_->Height());
   if (marker_) PlaceMarker();
+  if (!dots_.empty()) PlaceDots();
 }
 
 void ShowPendingPictures() {

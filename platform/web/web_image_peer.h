@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/components/image_peer.h"
 #include "platform/web/web_peer_of.h"
@@ -20,6 +21,7 @@ class TWebImagePeer final : public TWebPeerOf<TImagePeer> {
 
   void ShowPicture(const TBitmap& bitmap) override;
   void ShowMarker(const std::optional<TMarker>& marker) override;
+  void ShowDots(const std::vector<TDot>& dots) override;
   void SetAccessKey(char key) override;
   void SetAccessibleDescription(const std::string& description) override;
   void SetAccessibleRole(TImageRole role, const std::string& roleDescription) override;
@@ -35,12 +37,15 @@ class TWebImagePeer final : public TWebPeerOf<TImagePeer> {
  private:
   // Puts the marker over the canvas as it is now, or hides it.
   void PlaceMarker();
+  // Puts the dots over the canvas as it is now.
+  void PlaceDots();
 
   TImage& image_;
   int live_;                          // announces a new description
   const TBitmap* picture_ = nullptr;  // once it has one
   bool pending_ = false;              // the picture waits to be shown
   std::optional<TMarker> marker_;
+  std::vector<TDot> dots_;
   bool slider_ = false;
   std::string valueText_;  // the slider's value as last told
 };

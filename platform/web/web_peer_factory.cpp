@@ -5,8 +5,10 @@
 #include "platform/web/web_form_peer.h"
 #include "platform/web/web_image_peer.h"
 #include "platform/web/web_label_peer.h"
+#include "platform/web/web_math_view_peer.h"
 #include "platform/web/web_menu_peer.h"
 #include "platform/web/web_panel_peer.h"
+#include "platform/web/web_tool_window_peer.h"
 
 std::unique_ptr<TFormPeer> TWebPeerFactory::CreateForm(TForm& form) {
   return std::make_unique<TWebFormPeer>(form);
@@ -30,6 +32,16 @@ std::unique_ptr<TLabelPeer> TWebPeerFactory::CreateLabel(TLabel& label, TControl
 
 std::unique_ptr<TImagePeer> TWebPeerFactory::CreateImage(TImage& image, TControlPeer* parent) {
   return std::make_unique<TWebImagePeer>(image, ElementOfPeer(parent));
+}
+
+std::unique_ptr<TToolWindowPeer> TWebPeerFactory::CreateToolWindow(TToolWindow& window,
+                                                                   TControlPeer& owner) {
+  return std::make_unique<TWebToolWindowPeer>(window, *ElementOfPeer(&owner));
+}
+
+std::unique_ptr<TMathViewPeer> TWebPeerFactory::CreateMathView(TMathView& view,
+                                                               TControlPeer* parent) {
+  return std::make_unique<TWebMathViewPeer>(view, ElementOfPeer(parent));
 }
 
 std::unique_ptr<TMenuPeer> TWebPeerFactory::CreateMenu(TPopupMenu& /*menu*/, TControlPeer* owner) {

@@ -13,5 +13,8 @@ class TWebPeerFactory final : public TPeerFactory {
   std::unique_ptr<TEditPeer> CreateEdit(TEdit& edit, TControlPeer* parent) override;
   std::unique_ptr<TLabelPeer> CreateLabel(TLabel& label, TControlPeer* parent) override;
   std::unique_ptr<TImagePeer> CreateImage(TImage& image, TControlPeer* parent) override;
+  std::unique_ptr<TToolWindowPeer> CreateToolWindow(TToolWindow& window,
+                                                    TControlPeer& owner) override;
+  std::unique_ptr<TMathViewPeer> CreateMathView(TMathView& view, TControlPeer* parent) override;
   std::unique_ptr<TMenuPeer> CreateMenu(TPopupMenu& menu, TControlPeer* owner) override;
 };

@@ -6,7 +6,7 @@ import tempfile
 from harness.page import Page
 from harness.page_scripts import COMPARE_WITH_PLANE, READ_SAVED_FILE, SAVE_DIALOG_STUB
 from harness.texts import (FULL_SCREEN_ITEM, HEIGHT, LINK_ITEMS, MENU_ITEMS, NOT_COPIED,
-                           TRACE_ITEM, WIDTH)
+                           TRACE_ITEM, VALUES_ITEM, WIDTH)
 
 
 class PlaneMenu(Page):
@@ -46,7 +46,7 @@ class PlaneMenu(Page):
         full_screen = self.script(
             "return !!(document.fullscreenEnabled || document.webkitFullscreenEnabled)")
         expected = MENU_ITEMS + ([FULL_SCREEN_ITEM] if full_screen else [])
-        expected += [TRACE_ITEM] + LINK_ITEMS
+        expected += [TRACE_ITEM, VALUES_ITEM] + LINK_ITEMS
         self.assertEqual(shown, expected)
         corner = self.rect("PopupMenuPlane")
         self.assertLessEqual(abs(corner["x"] - x), 1)

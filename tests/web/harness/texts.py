@@ -12,6 +12,8 @@ INVALID = "無効な浮動小数点演算"
 FULL_SCREEN_ITEM = ("MenuFullScreen", "全画面表示(F)", "F")
 # The audio trace's, after them.
 TRACE_ITEM = ("MenuTrace", "音で聞く(T)", "T")
+# The values panel's, after it.
+VALUES_ITEM = ("MenuValues", "式と値を表示(V)", "V")
 MENU_ITEMS = [("MenuCopyPicture", "画像をコピー(C)", "C"), ("MenuSavePicture", "画像を保存(S)...", "S"),
               ("MenuSaveAnimation", "アニメーションを保存(A)...", "A")]
 NOT_COPIED = "画像をクリップボードにコピーできませんでした。"

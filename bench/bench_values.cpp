@@ -1,0 +1,109 @@
+// The values panel's cost on the desktop (the offscreen platform): its
+// lines and dots computed, set into the Qt math view, laid out and painted
+// for each graph of the table of cases; and an animation tick with the
+// panel shown beside one without it, in the same run.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QWidget>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+#include "plane/zahyoukei2.h"
+#include "platform/components/application.h"
+#include "platform/components/tool_window.h"
+#include "platform/qt/qt_widget_set.h"
+#include "window/form_zahyou.h"
+#include "window/values_panel.h"
+
+namespace {
+
+struct Window {
+  TFormZahyou* form = nullptr;
+  TZahyoukei2* plane = nullptr;
+  std::vector<double> swing;  // a after each tick of one full sweep and more
+};
+
+Window* window = nullptr;
+
+// The cases the algebra's tests name, each a graph as drawn.
+const double kTable[][3] = {
+    {2, 3, -1},    {1, -4, 1},    {1, -2, 1}, {1, 0, 1},       {-1, 0, 4},
+    {0.5, -3, 4},  {0, 2, -1},    {0, 0, 3},  {0.1, 0.2, 0.3}, {0.12345678901234568, 1, 1},
+    {1e200, 1, 1}, {1e-300, 0, 0}};
+
+void BM_PanelForTheTable(benchmark::State& state) {
+  // A panel of its own on the window, shown, told each graph as after an
+  // Execute; the window then lays it out and paints it.
+  TValuesPanel panel(*window->form, *window->plane, *window->form->MenuValues);
+  panel.Toggle();
+  QCoreApplication::processEvents();
+  std::optional<TGraph> shown;
+  for (auto _ : state) {
+    for (const auto& c : kTable) {
+      shown = TGraph{};
+      for (int i = 1; i <= 3; ++i) shown->Coef[i] = c[i - 1];
+      panel.PlaneChanged({TPlaneChange::Executed, shown, true, false});
+      QCoreApplication::processEvents();
+    }
+  }
+  // The time of one iteration is that of the whole table.
+  state.counters["graphs"] = static_cast<double>(std::size(kTable));
+  panel.Toggle();
+  QCoreApplication::processEvents();
+}
+BENCHMARK(BM_PanelForTheTable)->Unit(benchmark::kMicrosecond);
+
+void Tick() {
+  TApplication::Instance().HandleEvent(window->form->Timer->OnTimer, window->form->Timer);
+}
+
+void SetPanel(bool shown) {
+  if (window->form->MenuValues->Checked().value_or(false) != shown)
+    window->form->MenuValues->Click();
+  QCoreApplication::processEvents();
+}
+
+void TickWith(benchmark::State& state, bool panel, bool paint) {
+  SetPanel(panel);
+  for (auto _ : state) {
+    Tick();
+    if (paint) QCoreApplication::processEvents();
+    benchmark::ClobberMemory();
+  }
+  SetPanel(false);
+}
+
+void BM_Tick(benchmark::State& state) { TickWith(state, false, false); }
+BENCHMARK(BM_Tick);
+void BM_TickWithPanel(benchmark::State& state) { TickWith(state, true, false); }
+BENCHMARK(BM_TickWithPanel);
+void BM_TickAndPaint(benchmark::State& state) { TickWith(state, false, true); }
+BENCHMARK(BM_TickAndPaint);
+void BM_TickAndPaintWithPanel(benchmark::State& state) { TickWith(state, true, true); }
+BENCHMARK(BM_TickAndPaintWithPanel);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", /*overwrite=*/0);
+  TApplication application(argc, argv);
+  Window w;
+  w.form = &application.CreateForm<TFormZahyou>();
+  w.plane = dynamic_cast<TZahyoukei2*>(w.form->FindComponent("Plane"));
+  w.form->Show();
+  QCoreApplication::processEvents();
+  // Animate a from the edits' start values (a = b = c = 1), with the ticks
+  // driven here rather than by the timer.
+  w.form->EditAFDblClick(w.form->EditAF);
+  w.form->Timer->SetEnabled(false);
+  window = &w;
+  QCoreApplication::processEvents();
+
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QFont>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <vector>
+
+#include "platform/core/math_runs.h"
+
+// Typesetting a line of mathematics as a textbook does: text on the
+// baseline, a fraction's numerator and denominator centred over and under
+// a bar on the maths axis (the height of a minus sign), a square root's
+// sign reaching over its radicand with a bar. Laid out once, painted as
+// often as the screen asks.
+namespace qt_math {
+
+// Extents from the baseline, in logical pixels.
+struct TBox {
+  double Width = 0;
+  double Ascent = 0;
+  double Descent = 0;
+};
+
+// What is painted, from the line's start on its baseline.
+struct TLaidOut {
+  TBox Box;
+  struct TText {
+    QPointF At;
+    QString Text;
+  };
+  std::vector<TText> Texts;
+  std::vector<QRectF> Bars;
+  std::vector<QPainterPath> Signs;  // the roots' signs, stroked
+  double Stroke = 1;                // their pen's width
+};
+
+TLaidOut Lay(const TMath& math, const QFont& font);
+// Paints with the painter's pen colour, the baseline starting at origin.
+void Paint(QPainter& painter, QPointF origin, const TLaidOut& line, const QFont& font);
+
+}  // namespace qt_math

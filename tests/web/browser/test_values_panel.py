@@ -1,0 +1,104 @@
+"""The values panel: Alt+V opens it beside the form or over the plane's
+corner, never changing the form's fit; ValuesText holds the lines; the dots
+lie over the canvas, whose pixels stay as drawn, each labelled on hover."""
+
+from harness.page import Page
+
+EXACT = [
+    "y = 2x² + 3x − 1",
+    "= 2(x + 3/4)² − 17/8",
+    "頂点 (−3/4, −17/8)　軸 x = −3/4",
+    "判別式 D = 17 > 0：x軸と2点で交わる",
+    "x軸との交点 x = (−3 ± √17)/4",
+    "y軸との交点 (0, −1)",
+    "g = 1/f：漸近線 x = (−3 ± √17)/4, y = 0　fの頂点に対応する点 (−3/4, −8/17)",
+    "h = ±√f：x ≤ (−3 − √17)/4, (−3 + √17)/4 ≤ x",
+]
+
+
+class ValuesPage(Page):
+    def panel_shown(self):
+        return self.script("""
+            const box = document.getElementById('ValuesPanel').parentNode;
+            return box.classList.contains('zw-tool') && getComputedStyle(box).display !== 'none'""")
+
+    def values_text(self):
+        return self.script("return document.getElementById('ValuesText').textContent")
+
+    def execute(self, a, b, c):
+        self.type_coefficients(a, b, c)
+        self.element("ButtonJikkou").click()
+
+    def form_box(self):
+        return self.script("""
+            const r = document.getElementById('FormZahyou').getBoundingClientRect();
+            return [r.left, r.top, r.width, r.height]""")
+
+    def panel_box(self):
+        return self.script("""
+            const r = document.getElementById('ValuesPanel').parentNode.getBoundingClientRect();
+            return [r.left, r.top, r.width, r.height]""")
+
+
+class ValuesPanel(ValuesPage):
+    def test_alt_v_opens_the_panel_with_the_lines_and_leaves_the_canvas_as_drawn(self):
+        self.open()
+        self.assertFalse(self.panel_shown())
+        self.execute("2", "3", "-1")
+        self.wait_for(lambda: self.edits() == [" 2.00", " 3.00", "-1.00"], what="Execute")
+        drawn = self.plane_pixels()
+        box = self.form_box()
+        self.element("EditAF").focus()
+        self.keys("v", alt=True)
+        self.wait_for(self.panel_shown, what="the panel shown")
+        self.assertEqual(self.values_text(), "\n".join(EXACT))
+        # No room beside the form: over the plane's top right corner.
+        left, top, width, _ = self.panel_box()
+        self.assertLessEqual(left + width, box[0] + box[2])
+        self.assertGreater(top, box[1])
+        # Typeset: fractions stacked, each line read in words.
+        self.assertGreater(self.script(
+            "return document.querySelectorAll('#ValuesLines .zw-frac').length"), 5)
+        self.assertIn("頂点は、ｘ＝マイナス4分の3、ｙ＝マイナス8分の17", self.script(
+            "return document.getElementById('ValuesLines').textContent"))
+        # The dots lie over the canvas; its pixels and the form's fit stay.
+        self.wait_for(lambda: self.script(
+            "return document.querySelectorAll('.zw-dot').length") == 7, what="the dots")
+        self.assertEqual(self.plane_pixels(), drawn)
+        self.assertEqual(self.form_box(), box)
+        # Alt+V again hides it, and the dots with it.
+        self.keys("v", alt=True)
+        self.wait_for(lambda: not self.panel_shown(), what="the panel hidden")
+        self.assertEqual(self.script("return document.querySelectorAll('.zw-dot').length"), 0)
+        self.assertEqual(self.plane_pixels(), drawn)
+
+
+
+class ValuesPanelBeside(ValuesPage):
+    # Room beside the form at its design size.
+    VIEWPORT = (2200, 602)
+
+    def test_beside_the_form_a_dot_shows_its_label_on_hover_and_close_hides_the_panel(self):
+        self.open()
+        self.execute("2", "3", "-1")
+        self.wait_for(lambda: self.edits() == [" 2.00", " 3.00", "-1.00"], what="Execute")
+        box = self.form_box()
+        self.keys("v", alt=True)
+        self.wait_for(lambda: self.script(
+            "return document.querySelectorAll('.zw-dot').length") == 7, what="the dots")
+        self.assertGreaterEqual(self.panel_box()[0], box[0] + box[2])
+        self.assertEqual(self.form_box(), box)
+        centre = self.script("""
+            const dots = [...document.querySelectorAll('.zw-dot')];
+            const label = dots.map(d => d.nextSibling)
+                              .find(l => l.textContent === '頂点 (−3/4, −17/8)');
+            const r = label.previousSibling.getBoundingClientRect();
+            return [Math.round(r.left + r.width / 2), Math.round(r.top + r.height / 2)]""")
+        self.browser.move(*centre)
+        self.wait_for(lambda: self.script("""
+            return [...document.querySelectorAll('.zw-dot-label')]
+                .some(l => l.textContent === '頂点 (−3/4, −17/8)' &&
+                           getComputedStyle(l).display !== 'none')"""), what="the label")
+        self.script("document.querySelector('.zw-tool-close').click()")
+        self.wait_for(lambda: not self.panel_shown(), what="the panel closed")
+        self.assertEqual(self.script("return document.querySelectorAll('.zw-dot').length"), 0)
