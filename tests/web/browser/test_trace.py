@@ -129,6 +129,28 @@ class TraceByEar(Page):
         self.assertEqual(self.plane_pixels(), pixels)
         self.assertFalse(self.error_box_open())
 
+    def test_p_reaches_the_vertex_and_says_it_exactly(self):
+        self.open()
+        self.execute("2", "3", "-1")  # vertex (-3/4, -17/8), roots (-3 ± √17)/4
+        self.wait_for(lambda: self.edits() == [" 2.00", " 3.00", "-1.00"], what="Execute")
+        pixels = self.plane_pixels()
+        self.keys("t", alt=True)
+        self.wait_for(lambda: self.focused() == "Plane", what="the plane focused")
+        # From x = 0: the root to the right, round again to the one on the
+        # left, then the vertex.
+        for said in ("x軸との交点、ｘ＝4分のマイナス3プラスルート17、ｙ＝0",
+                     "x軸との交点、ｘ＝4分のマイナス3マイナスルート17、ｙ＝0",
+                     "頂点、ｘ＝マイナス4分の3、ｙ＝マイナス8分の17"):
+            with self.subTest(said=said):
+                self.keys("p")
+                self.wait_for(lambda: self.announced() == said, what=said)
+        marker = self.marker()
+        self.assertIsNotNone(marker)
+        box = self.rect("Plane")
+        self.assertAlmostEqual(marker["x"], box["width"] / 2 - 0.75 * box["width"] / 17.08,
+                               delta=1.5)
+        self.assertEqual(self.plane_pixels(), pixels)
+
     def test_the_sound_the_page_plays_has_the_cores_pitch(self):
         self.needs_devtools("a script before the page's")
         self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
