@@ -61,6 +61,12 @@ class LinkedWindow : public ::testing::Test {
   std::string LastFragment() const {
     return Headless().Fragments.empty() ? "(none)" : Headless().Fragments.back();
   }
+  // No animation, the plane as it opened and the address left alone.
+  void ExpectNothingStarted() const {
+    EXPECT_FALSE(form->Timer->Enabled());
+    EXPECT_EQ(Pixels(), startPixels);
+    EXPECT_TRUE(Headless().Fragments.empty());
+  }
 
   int argc = 0;
   TApplication application{argc, nullptr};
@@ -118,9 +124,7 @@ TEST_F(LinkedWindow, AnUnreadableLinkGivesOneReportAndTheWindowAsItStarts) {
     EXPECT_EQ(reports, std::vector<std::string>({kUnreadable}));
     EXPECT_EQ(EditTexts(), Texts({"1.000", "1.000", "1.000"}));
     EXPECT_EQ(HiddenFlags(), std::vector<bool>({false, false, false}));
-    EXPECT_FALSE(form->Timer->Enabled());
-    EXPECT_EQ(Pixels(), startPixels);
-    EXPECT_TRUE(Headless().Fragments.empty());
+    ExpectNothingStarted();
   }
 }
 
@@ -131,9 +135,7 @@ TEST_F(LinkedWindow, ANumberBeyondADoubleIsReportedOnceAndNothingStarts) {
   EXPECT_EQ(reports[0], OverflowError().Message());
   EXPECT_EQ(plane->Coef[1], 2);  // read before the error, as Execute reads
   EXPECT_EQ(EditTexts(), Texts({"2", "1e400", "3"}));
-  EXPECT_FALSE(form->Timer->Enabled());
-  EXPECT_EQ(Pixels(), startPixels);
-  EXPECT_TRUE(Headless().Fragments.empty());
+  ExpectNothingStarted();
 }
 
 TEST_F(LinkedWindow, TextIsOnlyText) {

@@ -4,6 +4,7 @@
 // back, and the plane's pixels untouched by the marker.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,18 @@ class Trace : public MainWindow {
     PressAltKey(*form, 'T');
     ProcessEvents();
   }
+  // A key pressed, and what the plane says then.
+  struct Step {
+    TKey key;
+    bool shift;
+    std::string said;
+  };
+  void Walk(std::span<const Step> steps) {
+    for (const Step& step : steps) {
+      Key(step.key, step.shift);
+      EXPECT_EQ(Said(), step.said);
+    }
+  }
 };
 
 TEST_F(Trace, AltTTurnsItOnAtTheYAxisOnTheFocusedPlaneAndEscapeGivesTheFocusBack) {
@@ -81,11 +94,7 @@ TEST_F(Trace, AltTTurnsItOnAtTheYAxisOnTheFocusedPlaneAndEscapeGivesTheFocusBack
 TEST_F(Trace, TheKeysMoveAlongTheCurvesAndSayWhereThePointIs) {
   Draw();
   AltT();
-  const struct {
-    TKey key;
-    bool shift;
-    std::string said;
-  } steps[] = {
+  const Step steps[] = {
       {TKey::Right, false, "ｆ：ｘ＝0.10、ｙ＝-0.99"},
       {TKey::Right, true, "ｆ：ｘ＝1.10、ｙ＝0.21"},
       {TKey::Down, false, "ｇ：ｘ＝1.10、ｙ＝4.76"},
@@ -106,10 +115,7 @@ TEST_F(Trace, TheKeysMoveAlongTheCurvesAndSayWhereThePointIs) {
       {TKey::Right, false, "ｆ：ｘ＝-8.44、画面の外"},
       {TKey::Home, false, "ｆ：ｘ＝-8.54、画面の外"},
   };
-  for (const auto& step : steps) {
-    Key(step.key, step.shift);
-    EXPECT_EQ(Said(), step.said);
-  }
+  Walk(steps);
   // Turned on again, it starts at x = 0 on f; x = 2 gives y = 3.
   Key(TKey::Escape);
   AltT();
@@ -162,11 +168,7 @@ TEST_F(Trace, AKeyThatChangesNothingSaysWhy) {
   Click(form->PanelHX);
   Click(form->ButtonJikkou);  // f alone
   AltT();
-  const struct {
-    TKey key;
-    bool shift;
-    std::string said;
-  } steps[] = {
+  const Step steps[] = {
       {TKey::End, false, "ｆ：ｘ＝8.54、画面の外"},
       {TKey::Right, false, "右端です。"},
       {TKey::Right, true, "右端です。"},
@@ -180,10 +182,7 @@ TEST_F(Trace, AKeyThatChangesNothingSaysWhy) {
       {TKey::Down, false, "ほかに描かれている曲線はありません。"},
       {TKey::Right, false, "ｆ：ｘ＝-8.44、画面の外"},
   };
-  for (const auto& step : steps) {
-    Key(step.key, step.shift);
-    EXPECT_EQ(Said(), step.said);
-  }
+  Walk(steps);
   EXPECT_TRUE(reports.empty());
 }
 
@@ -192,11 +191,7 @@ TEST_F(Trace, AKeyThatChangesNothingSaysWhy) {
 TEST_F(Trace, PAndShiftPJumpToThePointsOfTheCurveAndSayThemExactly) {
   Draw("2", "3", "-1");  // vertex (-3/4, -17/8), roots (-3 ± √17)/4
   AltT();
-  const struct {
-    TKey key;
-    bool shift;
-    std::string said;
-  } steps[] = {
+  const Step steps[] = {
       // From x = 0, where f crosses the y-axis.
       {TKey::P, false, "x軸との交点、ｘ＝4分のマイナス3プラスルート17、ｙ＝0"},
       {TKey::P, false, "x軸との交点、ｘ＝4分のマイナス3マイナスルート17、ｙ＝0"},  // round again
@@ -207,10 +202,7 @@ TEST_F(Trace, PAndShiftPJumpToThePointsOfTheCurveAndSayThemExactly) {
       {TKey::P, false, "fの頂点に対応する点、ｘ＝マイナス4分の3、ｙ＝マイナス17分の8"},
       {TKey::P, true, "fの頂点に対応する点、ｘ＝マイナス4分の3、ｙ＝マイナス17分の8"},
   };
-  for (const auto& step : steps) {
-    Key(step.key, step.shift);
-    EXPECT_EQ(Said(), step.said);
-  }
+  Walk(steps);
   // The point's own words there, and the marker on f's vertex.
   Key(TKey::Up);
   EXPECT_EQ(Said(), "ｆ：ｘ＝-0.75、ｙ＝-2.13");

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string_view>
 #include <utility>
-#include <vector>
 
+#include "platform/web/by_element.h"
 #include "platform/web/dom.h"
 #include "platform/web/web_scale.h"
 
@@ -27,8 +27,8 @@ std::string WebFamilyFor(const std::string& face) {
 
 // The elements by handle, so the page's events find their control; a freed
 // element leaves nullptr behind.
-std::vector<TWebElement*>& ByElement() {
-  static std::vector<TWebElement*> elements;
+TByElement<TWebElement>& ByElement() {
+  static TByElement<TWebElement> elements;
   return elements;
 }
 
@@ -42,9 +42,7 @@ std::string Css(TColor color) {
 TWebElement::TWebElement(TControl& control, const char* tag, const char* cssClass,
                          TWebElement* parent)
     : control_(control), parent_(parent), element_(zw_create(tag, parent ? parent->element_ : 0)) {
-  if (ByElement().size() <= static_cast<std::size_t>(element_))
-    ByElement().resize(static_cast<std::size_t>(element_) + 1, nullptr);
-  ByElement()[static_cast<std::size_t>(element_)] = this;
+  ByElement().Add(element_, this);
   Style("position", "absolute");
   Style("box-sizing", "border-box");
   Style("margin", "0");
@@ -55,7 +53,7 @@ TWebElement::TWebElement(TControl& control, const char* tag, const char* cssClas
 }
 
 TWebElement::~TWebElement() {
-  ByElement()[static_cast<std::size_t>(element_)] = nullptr;
+  ByElement().Remove(element_);
   zw_destroy(element_);
 }
 
@@ -158,12 +156,9 @@ void TWebElement::Style(const char* property, const std::string& value) const {
   zw_set_style(element_, property, value.c_str());
 }
 
-TWebElement* WebElementOf(int element) {
-  if (element <= 0 || element >= static_cast<int>(ByElement().size())) return nullptr;
-  return ByElement()[static_cast<std::size_t>(element)];
-}
+TWebElement* WebElementOf(int element) { return ByElement().Find(element); }
 
 void RescaleWebElements() {
-  for (TWebElement* element : ByElement())
+  for (TWebElement* element : ByElement().All())
     if (element != nullptr) element->Rescale();
 }

@@ -1,9 +1,9 @@
 #include <emscripten.h>
 
 #include <string>
-#include <vector>
 
 #include "platform/components/menu_item.h"
+#include "platform/web/by_element.h"
 #include "platform/web/dom.h"
 #include "platform/web/web_menu_peer.h"
 #include "platform/web/web_peer_of.h"
@@ -14,8 +14,8 @@ class TWebMenuItemPeer;
 
 // The items by element handle, so the page's choice finds its item; a freed
 // item leaves nullptr behind.
-std::vector<TWebMenuItemPeer*>& ByElement() {
-  static std::vector<TWebMenuItemPeer*> items;
+TByElement<TWebMenuItemPeer>& ByElement() {
+  static TByElement<TWebMenuItemPeer> items;
   return items;
 }
 
@@ -24,9 +24,7 @@ class TWebMenuItemPeer final : public TMenuItemPeer {
  public:
   TWebMenuItemPeer(TMenuItem& item, int menuElement)
       : item_(item), element_(zw_create("div", menuElement)) {
-    if (ByElement().size() <= static_cast<std::size_t>(element_))
-      ByElement().resize(static_cast<std::size_t>(element_) + 1, nullptr);
-    ByElement()[static_cast<std::size_t>(element_)] = this;
+    ByElement().Add(element_, this);
     zw_set_class(element_, "zw-menu-item");
     zw_set_attribute(element_, "role", "menuitem");
     // The menu's keys and the pointer focus it; Tab never stops at it.
@@ -35,7 +33,7 @@ class TWebMenuItemPeer final : public TMenuItemPeer {
   TWebMenuItemPeer(const TWebMenuItemPeer&) = delete;
   TWebMenuItemPeer& operator=(const TWebMenuItemPeer&) = delete;
   ~TWebMenuItemPeer() override {
-    ByElement()[static_cast<std::size_t>(element_)] = nullptr;
+    ByElement().Remove(element_);
     zw_destroy(element_);
   }
 
@@ -128,8 +126,7 @@ class TWebMenuPeer final : public TMenuPeer {
 // The page closes the menu before it calls this, so a handler that reports
 // an error or starts a download does so over the window, not the menu.
 extern "C" EMSCRIPTEN_KEEPALIVE void zw_menu_item_chosen(int element) {
-  if (element <= 0 || element >= static_cast<int>(ByElement().size())) return;
-  if (TWebMenuItemPeer* peer = ByElement()[static_cast<std::size_t>(element)]) peer->Item().Click();
+  if (TWebMenuItemPeer* peer = ByElement().Find(element)) peer->Item().Click();
 }
 
 std::unique_ptr<TMenuPeer> MakeWebMenu(TControlPeer* owner) {

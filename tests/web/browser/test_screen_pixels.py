@@ -31,6 +31,20 @@ async function compareScreenWithPlane(png, left, top) {
 """
 
 
+def plane_at_ratio(page, ratio):
+    """Once page has been put at ratio: checks that it is there and waits
+    for the plane at the zoom its viewport gives; returns the zoom and the
+    plane's size."""
+    page.assertEqual(page.script("return devicePixelRatio"), ratio)
+    viewport = page.script("return [document.documentElement.clientWidth,"
+                           " document.documentElement.clientHeight]")
+    zoom = page.zoom_for(*viewport, ratio=ratio)
+    size = (round(WIDTH * zoom), round(HEIGHT * zoom))
+    page.wait_for(lambda: page.canvas_box()[:2] == list(size),
+                  what="the plane at zoom %r in %r" % (zoom, viewport))
+    return zoom, size
+
+
 class ScreenPixels(Page):
     """The window fitted to the viewport at the screen's own pixels: the
     plane drawn at the zoom it is shown at, one device pixel a pixel."""
@@ -53,14 +67,7 @@ class ScreenPixels(Page):
             self.browser = new_browser(*self.VIEWPORT, ratio=ratio)
             self.driver = self.browser.driver
             self.open()
-        self.assertEqual(self.script("return devicePixelRatio"), ratio)
-        viewport = self.script("return [document.documentElement.clientWidth,"
-                               " document.documentElement.clientHeight]")
-        zoom = self.zoom_for(*viewport, ratio=ratio)
-        size = (round(WIDTH * zoom), round(HEIGHT * zoom))
-        self.wait_for(lambda: self.canvas_box()[:2] == list(size),
-                      what="the plane at zoom %r in %r" % (zoom, viewport))
-        return zoom, size
+        return plane_at_ratio(self, ratio)
 
     def execute(self):
         _, edits, _ = desktop_picture(*self.COEFFICIENTS)
@@ -169,13 +176,7 @@ class EmulatedPixelRatios(Page):
         else:
             self.skipTest("webkit: its driver emulates no pixel ratio (GTK's whole-number"
                           " scale is ScreenPixels')")
-        self.assertEqual(self.script("return devicePixelRatio"), ratio)
-        viewport = self.script("return [document.documentElement.clientWidth,"
-                               " document.documentElement.clientHeight]")
-        zoom = self.zoom_for(*viewport, ratio=ratio)
-        size = (round(WIDTH * zoom), round(HEIGHT * zoom))
-        self.wait_for(lambda: self.canvas_box()[:2] == list(size),
-                      what="the plane at zoom %r in %r" % (zoom, viewport))
+        _, size = plane_at_ratio(self, ratio)
         return size
 
     def test_the_screenshot_of_the_canvas_box_is_its_pixels_at_each_ratio(self):
