@@ -23,6 +23,12 @@ if ((${#targets[@]} == 0)); then
            fuzz_trace_sound fuzz_algebra)
 fi
 
+# Targets whose every input costs far more than the others' get a multiple of
+# the time, so that the same floor of inputs holds: the exact values work
+# with integers of hundreds of digits and check each against a 50-digit
+# reckoning (some 3 ms an input on a busy machine).
+declare -A time_factor=([fuzz_algebra]=3)
+
 mkdir -p "$build/artifacts" "$build/logs"
 found=()
 slow=()
@@ -34,11 +40,12 @@ for target in "${targets[@]}"; do
   if [[ -f "$root/fuzz/${target#fuzz_}.dict" ]]; then
     dict=(-dict="$root/fuzz/${target#fuzz_}.dict")
   fi
-  echo "== $target: ${seconds}s"
+  target_seconds=$((seconds * ${time_factor[$target]:-1}))
+  echo "== $target: ${target_seconds}s"
   log="$build/logs/$target.log"
   status=0
   "$build/$target" "$corpus" "$root/fuzz/corpus/$target" "${dict[@]}" \
-    -max_total_time="$seconds" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
+    -max_total_time="$target_seconds" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$build/artifacts/$target-" 2>&1 | tee "$log" ||
     status=$?
   # The count of inputs run: libFuzzer's final stats, else its DONE line.
@@ -55,7 +62,7 @@ for target in "${targets[@]}"; do
     verdict="too slow to search: fewer than $min_inputs inputs"
     slow+=("$target")
   fi
-  rows+=("$(printf '%-20s %10d %8d   %s' "$target" "$runs" $((runs / seconds)) "$verdict")")
+  rows+=("$(printf '%-20s %10d %8d   %s' "$target" "$runs" $((runs / target_seconds)) "$verdict")")
 done
 
 echo
@@ -65,7 +72,7 @@ if ((${#found[@]} > 0)); then
   echo "fuzz: a failure found by ${found[*]}; inputs in $build/artifacts/" >&2
 fi
 if ((${#slow[@]} > 0)); then
-  echo "fuzz: ${slow[*]} ran fewer than $min_inputs inputs in ${seconds}s:" \
+  echo "fuzz: ${slow[*]} ran fewer than $min_inputs inputs in their time:" \
     "too slow to search (not a failure found in the program)" >&2
 fi
 if ((${#found[@]} > 0 || ${#slow[@]} > 0)); then
