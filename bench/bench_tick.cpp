@@ -15,23 +15,17 @@
 #include <cstdlib>
 #include <vector>
 
-#include "plane/zahyoukei2.h"
-#include "platform/components/application.h"
-#include "window/form_zahyou.h"
+#include "bench/animated_window.h"
 
 namespace {
 
-struct Window {
-  TFormZahyou* form = nullptr;
-  TZahyoukei2* plane = nullptr;
+struct Window : AnimatedWindow {
   std::vector<double> swing;  // a after each tick of one full sweep and more
 };
 
 Window* window = nullptr;
 
-void Tick() {
-  TApplication::Instance().HandleEvent(window->form->Timer->OnTimer, window->form->Timer);
-}
+void Tick() { window->Tick(); }
 
 // One step of a along the recorded swing, and the plane's repaint.
 void Redraw() {
@@ -70,15 +64,7 @@ BENCHMARK(BM_TickAndPaint);
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", /*overwrite=*/0);
   TApplication application(argc, argv);
-  Window w;
-  w.form = &application.CreateForm<TFormZahyou>();
-  w.plane = dynamic_cast<TZahyoukei2*>(w.form->FindComponent("Plane"));
-  w.form->Show();
-  QCoreApplication::processEvents();
-  // Animate a from the edits' start values (a = b = c = 1), with the ticks
-  // driven here rather than by the timer.
-  w.form->EditAFDblClick(w.form->EditAF);
-  w.form->Timer->SetEnabled(false);
+  Window w{AnimatedWindow::Start(application), {}};
   window = &w;
   for (int i = 0; i < 420; ++i) {
     Tick();

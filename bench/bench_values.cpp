@@ -10,22 +10,14 @@
 #include <optional>
 #include <vector>
 
-#include "plane/zahyoukei2.h"
-#include "platform/components/application.h"
+#include "bench/animated_window.h"
 #include "platform/components/tool_window.h"
 #include "platform/qt/qt_widget_set.h"
-#include "window/form_zahyou.h"
 #include "window/values_panel.h"
 
 namespace {
 
-struct Window {
-  TFormZahyou* form = nullptr;
-  TZahyoukei2* plane = nullptr;
-  std::vector<double> swing;  // a after each tick of one full sweep and more
-};
-
-Window* window = nullptr;
+AnimatedWindow* window = nullptr;
 
 // The cases the algebra's tests name, each a graph as drawn.
 const double kTable[][3] = {
@@ -55,10 +47,6 @@ void BM_PanelForTheTable(benchmark::State& state) {
 }
 BENCHMARK(BM_PanelForTheTable)->Unit(benchmark::kMicrosecond);
 
-void Tick() {
-  TApplication::Instance().HandleEvent(window->form->Timer->OnTimer, window->form->Timer);
-}
-
 void SetPanel(bool shown) {
   if (window->form->MenuValues->Checked().value_or(false) != shown)
     window->form->MenuValues->Click();
@@ -68,7 +56,7 @@ void SetPanel(bool shown) {
 void TickWith(benchmark::State& state, bool panel, bool paint) {
   SetPanel(panel);
   for (auto _ : state) {
-    Tick();
+    window->Tick();
     if (paint) QCoreApplication::processEvents();
     benchmark::ClobberMemory();
   }
@@ -89,15 +77,7 @@ BENCHMARK(BM_TickAndPaintWithPanel);
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", /*overwrite=*/0);
   TApplication application(argc, argv);
-  Window w;
-  w.form = &application.CreateForm<TFormZahyou>();
-  w.plane = dynamic_cast<TZahyoukei2*>(w.form->FindComponent("Plane"));
-  w.form->Show();
-  QCoreApplication::processEvents();
-  // Animate a from the edits' start values (a = b = c = 1), with the ticks
-  // driven here rather than by the timer.
-  w.form->EditAFDblClick(w.form->EditAF);
-  w.form->Timer->SetEnabled(false);
+  AnimatedWindow w = AnimatedWindow::Start(application);
   window = &w;
   QCoreApplication::processEvents();
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QCoreApplication>
+
+#include "plane/zahyoukei2.h"
+#include "platform/components/application.h"
+#include "window/form_zahyou.h"
+
+// The window shown at its design size on the offscreen platform, a being
+// animated from the edits' start values (a = b = c = 1) with the timer off:
+// the benchmarks drive its ticks themselves. Shared by the tick benchmarks.
+struct AnimatedWindow {
+  TFormZahyou* form = nullptr;
+  TZahyoukei2* plane = nullptr;
+
+  static AnimatedWindow Start(TApplication& application) {
+    AnimatedWindow w;
+    w.form = &application.CreateForm<TFormZahyou>();
+    w.plane = dynamic_cast<TZahyoukei2*>(w.form->FindComponent("Plane"));
+    w.form->Show();
+    QCoreApplication::processEvents();
+    w.form->EditAFDblClick(w.form->EditAF);
+    w.form->Timer->SetEnabled(false);
+    return w;
+  }
+
+  // One tick as the timer gives it: through the application's guard.
+  void Tick() const { TApplication::Instance().HandleEvent(form->Timer->OnTimer, form->Timer); }
+};
