@@ -9,15 +9,10 @@
 #include <vector>
 
 #include "platform/components/locale_numbers.h"
+#include "tests/trace_texts.h"
 #include "tests/window_fixture.h"
 
 namespace {
-
-const std::string kHelp =
-    "音で聞く：左右の矢印キーで0.1ずつ、Shiftと一緒で1ずつ移動、HomeとEndで左右の端へ、"
-    "上下の矢印キーで曲線を切り替え、Hで曲線全体を左から右へ再生、"
-    "PとShift+Pで頂点や交点などの点へ移動、Escapeで終わります。";
-const std::string kNoSound = "音を出せません。";
 
 class Trace : public MainWindow {
  protected:
@@ -32,7 +27,7 @@ class Trace : public MainWindow {
   // What the plane says now, without the note on the sound device.
   std::string Said() const {
     std::string text = plane->AccessibleDescription();
-    if (text.rfind(kHelp, 0) == 0) text.erase(0, kHelp.size());
+    if (text.rfind(kTraceHelp, 0) == 0) text.erase(0, kTraceHelp.size());
     if (text.rfind(kNoSound, 0) == 0) text.erase(0, kNoSound.size());
     return text;
   }
@@ -64,7 +59,7 @@ TEST_F(Trace, AltTTurnsItOnAtTheYAxisOnTheFocusedPlaneAndEscapeGivesTheFocusBack
   AltT();
   EXPECT_TRUE(plane->Focused());
   EXPECT_EQ(form->MenuTrace->Checked(), true);
-  EXPECT_EQ(plane->AccessibleDescription().find(kHelp) != std::string::npos, true);
+  EXPECT_EQ(plane->AccessibleDescription().find(kTraceHelp) != std::string::npos, true);
   EXPECT_EQ(Said(), "ｆ：ｘ＝0.00、ｙ＝-1.00");
   ASSERT_TRUE(plane->Marker().has_value());
   EXPECT_EQ(*plane->Marker(), (TMarker{427, 310, clBlue}));
@@ -249,7 +244,7 @@ TEST_F(Trace, AltTStopsTheAnimationFirstAsStopDoes) {
   Key(TKey::Escape);
   const std::string stopped = plane->AccessibleDescription();
   EXPECT_NE(stopped.find("頂点は"), std::string::npos) << stopped;
-  EXPECT_EQ(started, stopped + kHelp + "ｆ：ｘ＝0.00、ｙ＝-1.00");
+  EXPECT_EQ(started, stopped + kTraceHelp + "ｆ：ｘ＝0.00、ｙ＝-1.00");
   AltT();
   EXPECT_EQ(Said(), "ｆ：ｘ＝0.00、ｙ＝-1.00");
   Key(TKey::Right, true);

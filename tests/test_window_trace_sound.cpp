@@ -10,13 +10,12 @@
 #include "platform/core/trace_sound.h"
 #include "platform/headless/headless_widget_set.h"
 #include "tests/sound_measure.h"
+#include "tests/trace_texts.h"
 #include "tests/window_fixture.h"
 
 namespace {
 
 using TraceSound = MainWindow;
-
-const std::string kNoSound = "音を出せません。";
 
 double Hz(double y) { return TTraceSound::PitchOf(y, -5.2, 5.2); }
 
