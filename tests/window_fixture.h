@@ -3,12 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "plane/zahyoukei2.h"
-#include "platform/components/application.h"
+#include "tests/collected_reports.h"
 #include "tests/window_input.h"
 #include "window/form_zahyou.h"
 
@@ -29,13 +28,9 @@ struct WindowState {
 
 // The main window as the program makes it, with error reports collected
 // instead of shown in a modal box.
-class MainWindow : public ::testing::Test {
+class MainWindow : public CollectedReports {
  protected:
   MainWindow() {
-    application.SetErrorHook([this](const std::string& message) {
-      reports.push_back(message);
-      if (whileReportOpen) whileReportOpen();
-    });
     form = &application.CreateForm<TFormZahyou>();
     plane = dynamic_cast<TZahyoukei2*>(form->FindComponent("Plane"));
   }
@@ -88,10 +83,6 @@ class MainWindow : public ::testing::Test {
     return false;
   }
 
-  int argc = 0;
-  TApplication application{argc, nullptr};
-  std::vector<std::string> reports;
-  std::function<void()> whileReportOpen;  // runs inside each report
   TFormZahyou* form = nullptr;
   TZahyoukei2* plane = nullptr;
 };
