@@ -19,8 +19,7 @@ class Trace : public MainWindow {
   // f = x² - 1 drawn; the focus in the edit of b.
   void Draw(const std::string& a = "1", const std::string& b = "0", const std::string& c = "-1") {
     ShowActive();
-    TypeCoefficients(a, b, c);
-    Click(form->ButtonJikkou);
+    TypeAndExecute(a, b, c);
     form->EditBF->SetFocus();
     ProcessEvents();
   }
@@ -142,8 +141,7 @@ TEST_F(Trace, ItFollowsTheLastRepaintAndSkipsItsHiddenCurves) {
   // A repaint that hides the curve it is on moves it to one drawn.
   Click(form->PanelFX);
   Click(form->PanelHX);  // shown again
-  TypeCoefficients("1", "0", "-1");
-  Click(form->ButtonJikkou);
+  TypeAndExecute("1", "0", "-1");
   plane->SetFocus();
   Key(TKey::Right);
   EXPECT_EQ(Said(), "ｈ（上）：ｘ＝0.10、値なし");
@@ -270,8 +268,7 @@ TEST_F(Trace, TheMarkerLiesOverThePictureAndLeavesItsPixelsAlone) {
 // the last complete picture, as the plane's words do.
 TEST_F(Trace, AfterAFailedRepaintItFollowsTheLastCompletePicture) {
   Draw();
-  TypeCoefficients("1e308", "0", "0");
-  Click(form->ButtonJikkou);
+  TypeAndExecute("1e308", "0", "0");
   ASSERT_EQ(reports.size(), 1U);
   AltT();
   EXPECT_EQ(Said(), "ｆ：ｘ＝0.00、ｙ＝-1.00");

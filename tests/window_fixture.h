@@ -40,6 +40,11 @@ class MainWindow : public CollectedReports {
     form->EditBF->SetText(b);
     form->EditCF->SetText(c);
   }
+  // The coefficients typed and 実行 clicked, as the user does.
+  void TypeAndExecute(const std::string& a, const std::string& b, const std::string& c) {
+    TypeCoefficients(a, b, c);
+    Click(form->ButtonJikkou);
+  }
   std::vector<std::string> EditTexts() const {
     return {form->EditAF->Text(), form->EditBF->Text(), form->EditCF->Text()};
   }
