@@ -64,13 +64,14 @@ start_on_link() {
 # The program's error reports on the screen, how many.
 reports() { xdotool search --onlyvisible --name '^座標$' 2>/dev/null | wc -l; }
 
-# The plane at the design size: window_picture's raster for the link given
-# ($picture) as $out/NAME.png, and the plane cut out of screenshot NAME, as
-# $out/NAME-plane.png, from the window's client area at X, Y.
+# The plane at the design size as window_picture ($picture) draws it for
+# the link given, in $out/NAME.png.
 plane_raster() {  # link, name
   "$picture" --link "$1" "$out/$2.rgb" >/dev/null
   convert -size 854x520 -depth 8 "rgb:$out/$2.rgb" "$out/$2.png"
 }
+# The plane at the design size cut out of screenshot NAME, the window's
+# client area at X, Y, into $out/NAME-plane.png.
 crop_plane() { convert "$out/$1.png" -crop "854x520+$X+$((Y + 41))" +repage "$out/$1-plane.png"; }
 
 viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
