@@ -4,25 +4,15 @@
 
 #include <QApplication>
 #include <QTest>
-#include <functional>
-#include <string>
-#include <vector>
-
-#include "platform/components/application.h"
 #include "platform/components/form.h"
 #include "platform/qt/qt_widget_set.h"
+#include "tests/collected_reports.h"
 
 // An application beside the test's QApplication, whose error reports are
 // collected instead of shown, and one form to put controls on.
-class PlatformQt : public ::testing::Test {
+class PlatformQt : public CollectedReports {
  protected:
-  PlatformQt() {
-    application.SetErrorHook([this](const std::string& message) {
-      reports.push_back(message);
-      if (onReport) onReport();
-    });
-    form.SetClientSize(400, 300);
-  }
+  PlatformQt() { form.SetClientSize(400, 300); }
 
   QWidget& Window() const { return QtWidgetOf(form); }
 
@@ -47,9 +37,5 @@ class PlatformQt : public ::testing::Test {
     QTest::keyClick(Window().windowHandle(), key, modifiers);
   }
 
-  int argc = 0;
-  TApplication application{argc, nullptr};
-  std::vector<std::string> reports;
-  std::function<void()> onReport;
   TForm form;
 };

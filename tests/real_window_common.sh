@@ -1,8 +1,10 @@
 # What the real-window tests share, sourced by them: failing with a message,
 # an Xvfb server of the test's own, waiting for a state instead of a time,
-# finding, focusing and photographing windows, and ending whatever the test
-# started. The test sets out (its folder) first, and app_pid, wm_pid as it
-# starts the program and a window manager.
+# finding, focusing and photographing windows, the program's window and its
+# plane, and ending whatever the test started. The test sets out (its
+# folder) first, app and picture (the program and window_picture) where it
+# uses them, and app_pid, wm_pid as it starts the program and a window
+# manager.
 
 app_pid=
 wm_pid=
@@ -23,12 +25,13 @@ fail() {
 }
 
 # Starts Xvfb with one screen of the size given (WIDTHxHEIGHTxDEPTH) on a
-# free display number it picks itself, and points DISPLAY at it. Without
-# -noreset the server starts afresh whenever its last client leaves, and
-# refuses a connection that comes meanwhile: a program started just after
-# the one before it ended, or after a lone xdotool, could not open the
-# display.
+# free display number it picks itself, and points DISPLAY at it; the test's
+# folder is made first, for the server's log. Without -noreset the server
+# starts afresh whenever its last client leaves, and refuses a connection
+# that comes meanwhile: a program started just after the one before it
+# ended, or after a lone xdotool, could not open the display.
 start_xvfb() {
+  mkdir -p "$out"
   exec 3< <(Xvfb -displayfd 1 -noreset -screen 0 "$1" -nolisten tcp 2>"$out/xvfb.log")
   read -r -t 20 display <&3 || fail "Xvfb did not start"
   xvfb_pid=$! # this run's own server, not the newest one on the machine
@@ -47,6 +50,29 @@ wait_until() {
     sleep 0.05
   done
 }
+
+# Starts the program ($app) on the link given, its home the test's folder,
+# and waits for its window: sets window and the window's client area on the
+# screen, X, Y, WIDTH and HEIGHT.
+start_on_link() {
+  HOME=$out QT_QPA_PLATFORM=xcb "$app" "$1" >"$out/app.log" 2>&1 &
+  app_pid=$!
+  window=$(wait_window "２次関数" window)
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+}
+
+# The program's error reports on the screen, how many.
+reports() { xdotool search --onlyvisible --name '^座標$' 2>/dev/null | wc -l; }
+
+# The plane at the design size as window_picture ($picture) draws it for
+# the link given, in $out/NAME.png.
+plane_raster() {  # link, name
+  "$picture" --link "$1" "$out/$2.rgb" >/dev/null
+  convert -size 854x520 -depth 8 "rgb:$out/$2.rgb" "$out/$2.png"
+}
+# The plane at the design size cut out of screenshot NAME, the window's
+# client area at X, Y, into $out/NAME-plane.png.
+crop_plane() { convert "$out/$1.png" -crop "854x520+$X+$((Y + 41))" +repage "$out/$1-plane.png"; }
 
 viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 gone() { ! viewable "$1"; }

@@ -11,39 +11,30 @@ set -euo pipefail
 app=$1
 picture=$2
 out=$3
-mkdir -p "$out"
 
 source "$(dirname "$0")/real_window_common.sh"
 start_xvfb 1280x1024x24
 
-start() {  # starts the program with the link given; sets window, X, Y
-  HOME=$out QT_QPA_PLATFORM=xcb "$app" "$1" >"$out/app.log" 2>&1 &
-  app_pid=$!
-  window=$(wait_window "２次関数" window)
-  eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
-}
 stop() {
   kill "$app_pid" 2>/dev/null || true
   wait "$app_pid" 2>/dev/null || true
   app_pid=
 }
 plane_differs() {  # screenshot $1's plane from its raster, in how many pixels
-  convert "$out/$1.png" -crop "854x520+$X+$((Y + 41))" +repage "$out/$1-plane.png"
+  crop_plane "$1"
   compare -metric AE "$out/$1-plane.png" "$out/$1-expected.png" null: 2>&1 || true
 }
 plane_drawn() { [[ $(plane_differs "$1") == 0 ]]; }
 plane_matches() {  # the plane on the screen against window_picture's for link $1
-  "$picture" --link "$1" "$out/$2-expected.rgb" >/dev/null
-  convert -size 854x520 -depth 8 "rgb:$out/$2-expected.rgb" "$out/$2-expected.png"
+  plane_raster "$1" "$2-expected"
   shot_until "$2" plane_drawn "$2"
   differ=$(plane_differs "$2")
   [[ $differ == 0 ]] || fail "$2: the plane differs from the raster in $differ pixels"
 }
-reports() { xdotool search --onlyvisible --name '^座標$' 2>/dev/null | wc -l; }
 
 # A whole link: a = 2, c = -1 and g hidden.
 link='https://school.example/zahyou/#a=2&b=0&c=-1&hide=g'
-start "$link"
+start_on_link "$link"
 plane_matches "$link" linked
 # A report that is not there has no moment to wait for: the span watched
 # once the window shows the link's graph.
@@ -52,12 +43,12 @@ sleep 1
 stop
 
 # A bare fragment, the same graph.
-start 'a=2&b=0&c=-1&hide=g'
+start_on_link 'a=2&b=0&c=-1&hide=g'
 plane_matches "$link" bare
 stop
 
 # A bad link: one report, and behind it the window as it starts.
-start 'a=%zz&b=2'
+start_on_link 'a=%zz&b=2'
 report=$(wait_window '^座標$' "report over a bad link")
 sleep 1  # the span watched for a second report
 (($(reports) == 1)) || fail "$(reports) reports over a bad link"
@@ -70,7 +61,7 @@ plane_matches "" bad
 stop
 
 # Where the page is hosted is known: the QR code dialog shows the link.
-ZAHYOU_SITE_URL=https://school.example/zahyou/ start "$link"
+ZAHYOU_SITE_URL=https://school.example/zahyou/ start_on_link "$link"
 focus "$window"
 click_at $((X + 400)) $((Y + 200)) 3
 wait_until 30 menu_shown || fail "no menu on a right click"

@@ -13,7 +13,6 @@ app=$1
 picture=$2
 out=$3
 factor=$4
-mkdir -p "$out"
 
 source "$(dirname "$0")/real_window_common.sh"
 start_xvfb 2600x1800x24

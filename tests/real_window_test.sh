@@ -10,7 +10,6 @@ set -euo pipefail
 
 app=$1
 out=$2
-mkdir -p "$out"
 
 source "$(dirname "$0")/real_window_common.sh"
 start_xvfb 1280x1024x24
@@ -190,7 +189,6 @@ frames=$(identify "$home/swing.gif" 2>/dev/null | wc -l)
 # then a double-click on a. After OK no report comes back, the picture
 # stands still, and a double-click starts the animation (and its one
 # report) again.
-reports() { xdotool search --onlyvisible --name '^座標$' 2>/dev/null | wc -l; }
 close_report() {  # waits for the one report and closes it with OK
   local report
   report=$(wait_window '^座標$' "error report")

@@ -12,24 +12,18 @@ set -euo pipefail
 app=$1
 picture=$2
 out=$3
-mkdir -p "$out"
 
 source "$(dirname "$0")/real_window_common.sh"
 start_xvfb 1280x1024x24
 
 link='a=1&b=0&c=-1'  # f = x² − 1, drawn at the start
-HOME=$out QT_QPA_PLATFORM=xcb "$app" "$link" >"$out/app.log" 2>&1 &
-app_pid=$!
-window=$(wait_window "２次関数" window)
-eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
-"$picture" --link "$link" "$out/expected.rgb" >/dev/null
-convert -size 854x520 -depth 8 "rgb:$out/expected.rgb" "$out/expected.png"
+start_on_link "$link"
+plane_raster "$link" expected
 
-reports() { xdotool search --onlyvisible --name '^座標$' 2>/dev/null | wc -l; }
 # The box of the plane's pixels that differ from the raster, as "W H X Y"
 # in the plane's pixels; "0 0 0 0" where none do.
 marker_box() {
-  convert "$out/$1.png" -crop "854x520+$X+$((Y + 41))" +repage "$out/$1-plane.png"
+  crop_plane "$1"
   local box
   box=$(convert "$out/$1-plane.png" "$out/expected.png" -compose difference -composite \
     -threshold 0 -format '%@' info: 2>/dev/null)

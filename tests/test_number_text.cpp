@@ -311,66 +311,66 @@ TEST(TextToExtended, NarrowsToDoubleFromTheExtendedValue) {
 
 struct FormatCase {
   double value;
-  std::string separator;
   std::string expected;
+  std::string separator = ".";
 };
 
 TEST(FormatFixed2, WritesTwoDecimalsOrENotation) {
   const double max = std::numeric_limits<double>::max();
   const double denorm_min = std::numeric_limits<double>::denorm_min();
   const std::vector<FormatCase> cases = {
-      {1.0, ".", " 1.00"},
-      {4.0, ".", " 4.00"},
-      {-0.3, ".", "-0.30"},
-      {123.456, ".", "123.46"},
-      {-12.5, ".", "-12.50"},
+      {1.0, " 1.00"},
+      {4.0, " 4.00"},
+      {-0.3, "-0.30"},
+      {123.456, "123.46"},
+      {-12.5, "-12.50"},
       // Halves go away from zero, decided on 18 significant digits.
-      {0.125, ".", " 0.13"},
-      {0.625, ".", " 0.63"},
-      {-0.625, ".", "-0.63"},
-      {1.005, ".", " 1.00"},       // 1.00499999999999989...
-      {9.995, ".", " 9.99"},       // 9.99499999999999922...
-      {10.005, ".", "10.01"},      // 10.0050000000000008...
-      {1000.005, ".", "1000.01"},  // below the half in binary, exactly half in 18 digits
-      {0.005, ".", " 0.01"},
-      {-0.005, ".", "-0.01"},
-      {0.0099999, ".", " 0.01"},
-      {99.999, ".", "100.00"},
-      {-999.996, ".", "-1000.00"},
+      {0.125, " 0.13"},
+      {0.625, " 0.63"},
+      {-0.625, "-0.63"},
+      {1.005, " 1.00"},       // 1.00499999999999989...
+      {9.995, " 9.99"},       // 9.99499999999999922...
+      {10.005, "10.01"},      // 10.0050000000000008...
+      {1000.005, "1000.01"},  // below the half in binary, exactly half in 18 digits
+      {0.005, " 0.01"},
+      {-0.005, "-0.01"},
+      {0.0099999, " 0.01"},
+      {99.999, "100.00"},
+      {-999.996, "-1000.00"},
       // Zero and what rounds to it carry no sign.
-      {0.0, ".", " 0.00"},
-      {-0.0, ".", " 0.00"},
-      {0.0049, ".", " 0.00"},
-      {-0.001, ".", " 0.00"},
-      {0.00099, ".", " 0.00"},
-      {denorm_min, ".", " 0.00"},
-      {-denorm_min, ".", " 0.00"},
-      {DBL_MIN, ".", " 0.00"},
+      {0.0, " 0.00"},
+      {-0.0, " 0.00"},
+      {0.0049, " 0.00"},
+      {-0.001, " 0.00"},
+      {0.00099, " 0.00"},
+      {denorm_min, " 0.00"},
+      {-denorm_min, " 0.00"},
+      {DBL_MIN, " 0.00"},
       // Fixed notation up to just below 10^18, never cut.
-      {123456789.987654321, ".", "123456789.99"},
-      {1e17, ".", "100000000000000000.00"},
-      {999999999999999872.0, ".", "999999999999999872.00"},
-      {-999999999999999872.0, ".", "-999999999999999872.00"},
+      {123456789.987654321, "123456789.99"},
+      {1e17, "100000000000000000.00"},
+      {999999999999999872.0, "999999999999999872.00"},
+      {-999999999999999872.0, "-999999999999999872.00"},
       // E-notation from 10^18 on.
-      {1e18, ".", " 1E18"},
-      {1e20, ".", " 1E20"},
-      {1.5e20, ".", "1.5E20"},
-      {-1.5e20, ".", "-1.5E20"},
-      {-1e22, ".", "-1E22"},
-      {1e100, ".", "1.00000000000000002E100"},
-      {123456789012345678901234.0, ".", "1.23456789012345686E23"},
-      {max, ".", "1.79769313486231571E308"},
-      {-max, ".", "-1.79769313486231571E308"},
+      {1e18, " 1E18"},
+      {1e20, " 1E20"},
+      {1.5e20, "1.5E20"},
+      {-1.5e20, "-1.5E20"},
+      {-1e22, "-1E22"},
+      {1e100, "1.00000000000000002E100"},
+      {123456789012345678901234.0, "1.23456789012345686E23"},
+      {max, "1.79769313486231571E308"},
+      {-max, "-1.79769313486231571E308"},
       // The locale's separator; the field is counted in characters.
-      {1.0, ",", " 1,00"},
-      {-12.5, ",", "-12,50"},
-      {1.5e20, ",", "1,5E20"},
-      {1.0, kArabicSeparator, std::string(" 1") + kArabicSeparator + "00"},
-      {12.0, kArabicSeparator, std::string("12") + kArabicSeparator + "00"},
+      {1.0, " 1,00", ","},
+      {-12.5, "-12,50", ","},
+      {1.5e20, "1,5E20", ","},
+      {1.0, std::string(" 1") + kArabicSeparator + "00", kArabicSeparator},
+      {12.0, std::string("12") + kArabicSeparator + "00", kArabicSeparator},
       // Never produced by the program; written readably.
-      {std::numeric_limits<double>::quiet_NaN(), ".", "  NAN"},
-      {std::numeric_limits<double>::infinity(), ".", "  INF"},
-      {-std::numeric_limits<double>::infinity(), ".", " -INF"},
+      {std::numeric_limits<double>::quiet_NaN(), "  NAN"},
+      {std::numeric_limits<double>::infinity(), "  INF"},
+      {-std::numeric_limits<double>::infinity(), " -INF"},
   };
   for (const FormatCase& c : cases) {
     SCOPED_TRACE(c.expected);

@@ -29,6 +29,7 @@ TEST_F(PlatformQt, OnlyAPressAndReleaseOnThePanelsOwnSurfaceIsAClick) {
   ShowActive();
 
   const QPoint bare(200, 60);
+  const QPoint inChild(5, 5);
   struct Case {
     const char* what;
     std::function<void()> act;
@@ -38,26 +39,10 @@ TEST_F(PlatformQt, OnlyAPressAndReleaseOnThePanelsOwnSurfaceIsAClick) {
   const Case cases[] = {
       {"click on the panel", [&] { Click(*panel, bare); }, 1, 0},
       {"double-click on the panel", [&] { DoubleClick(*panel, bare); }, 1, 0},
-      {"click on its edit",
-       [&] {
-         Click(*edit, {5, 5});
-       },
-       0, 0},
-      {"double-click on its edit",
-       [&] {
-         DoubleClick(*edit, {5, 5});
-       },
-       0, 1},
-      {"click on its label",
-       [&] {
-         Click(*label, {5, 5});
-       },
-       0, 0},
-      {"double-click on its label",
-       [&] {
-         DoubleClick(*label, {5, 5});
-       },
-       0, 0},
+      {"click on its edit", [&] { Click(*edit, inChild); }, 0, 0},
+      {"double-click on its edit", [&] { DoubleClick(*edit, inChild); }, 0, 1},
+      {"click on its label", [&] { Click(*label, inChild); }, 0, 0},
+      {"double-click on its label", [&] { DoubleClick(*label, inChild); }, 0, 0},
       {"press on the panel, release outside it",
        [&] {
          QTest::mousePress(Window().windowHandle(), Qt::LeftButton, {}, InWindow(*panel, bare));

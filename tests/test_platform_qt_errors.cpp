@@ -66,7 +66,7 @@ TEST_F(PlatformQt, TimerTicksAreSkippedWhileAReportIsOpenAndGoOnAfterIt) {
     QTimerEvent event(clock.timerId());
     QCoreApplication::sendEvent(&clock, &event);
   };
-  onReport = [&] {
+  whileReportOpen = [&] {
     EXPECT_TRUE(application.ReportOpen());
     if (reports.size() == 1) tick();  // arrives while the report is shown
   };
@@ -76,7 +76,7 @@ TEST_F(PlatformQt, TimerTicksAreSkippedWhileAReportIsOpenAndGoOnAfterIt) {
   EXPECT_EQ(reports.size(), 1u);
   EXPECT_FALSE(application.ReportOpen());
 
-  onReport = nullptr;
+  whileReportOpen = nullptr;
   tick();
   EXPECT_EQ(ticks, 2);
   EXPECT_EQ(reports.size(), 2u);

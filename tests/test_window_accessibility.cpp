@@ -198,8 +198,7 @@ TEST_F(Accessibility, WhileTracingThePlaneIsASliderThatSaysThePointAsItsValue) {
   ShowActive();
   EXPECT_EQ(accessible->role(), QAccessible::Graphic);
   EXPECT_EQ(accessible->text(QAccessible::Value), "");
-  TypeCoefficients("1", "0", "-1");
-  Click(form->ButtonJikkou);
+  TypeAndExecute("1", "0", "-1");
   PressAltKey(*form, 'T');
   ProcessEvents();
   EXPECT_EQ(accessible->role(), QAccessible::Slider);

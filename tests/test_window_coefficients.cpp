@@ -44,13 +44,11 @@ TEST_F(Execute, ReadsRewritesAndDraws) {
 
 TEST_F(Execute, AHugeNumberStopsItWithOneReportAndChangesOnlyWhatWasReadBefore) {
   ShowActive();
-  TypeCoefficients("2", "1", "1");
-  Click(form->ButtonJikkou);
+  TypeAndExecute("2", "1", "1");
   ASSERT_TRUE(reports.empty());
   const auto before = Pixels();
 
-  TypeCoefficients("3", "1e400", "5");
-  Click(form->ButtonJikkou);
+  TypeAndExecute("3", "1e400", "5");
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports[0], "浮動小数点オーバーフロー");
   EXPECT_EQ(plane->Coef[1], 3);  // read before the failure
@@ -60,16 +58,14 @@ TEST_F(Execute, AHugeNumberStopsItWithOneReportAndChangesOnlyWhatWasReadBefore) 
   EXPECT_EQ(Pixels(), before);
 
   // The window goes on working.
-  TypeCoefficients("1", "0", "0");
-  Click(form->ButtonJikkou);
+  TypeAndExecute("1", "0", "0");
   EXPECT_EQ(reports.size(), 1u);
   EXPECT_EQ(EditTexts(), Texts({" 1.00", " 0.00", " 0.00"}));
 }
 
 TEST_F(Execute, ADrawingErrorIsReportedAndTheGridStays) {
   ShowActive();
-  TypeCoefficients("1e8", "0", "0");  // f's first point lies beyond 32 bits
-  Click(form->ButtonJikkou);
+  TypeAndExecute("1e8", "0", "0");  // f's first point lies beyond 32 bits
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports[0], "範囲チェックエラー");
   EXPECT_EQ(EditTexts(), Texts({"100000000.00", " 0.00", " 0.00"}));

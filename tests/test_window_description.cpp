@@ -30,8 +30,7 @@ TEST_F(PlaneDescription, FollowsExecuteAnimationStopAndAFailedRepaint) {
   ShowActive();
   EXPECT_EQ(said(), kGridOnly);
 
-  TypeCoefficients("1", "0", "-1");
-  Click(form->ButtonJikkou);
+  TypeAndExecute("1", "0", "-1");
   EXPECT_EQ(said(), expected());
   EXPECT_TRUE(Contains(said(), "下に凸の放物線")) << said();
 
@@ -63,14 +62,12 @@ TEST_F(PlaneDescription, FollowsExecuteAnimationStopAndAFailedRepaint) {
   // says the picture is incomplete.
   Click(form->ButtonJikkou);
   const std::string complete = said();
-  TypeCoefficients("1e308", "0", "0");
-  Click(form->ButtonJikkou);
+  TypeAndExecute("1e308", "0", "0");
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_TRUE(said().starts_with(complete)) << said();
   EXPECT_TRUE(Contains(said(), kIncomplete)) << said();
   // The next complete picture drops the note.
-  TypeCoefficients("2", "1", "1");
-  Click(form->ButtonJikkou);
+  TypeAndExecute("2", "1", "1");
   EXPECT_EQ(said(), expected());
   EXPECT_FALSE(Contains(said(), kIncomplete));
 }

@@ -123,8 +123,7 @@ TEST_F(Export, RightClickOnThePlaneOpensTheMenuWhereThePointerIs) {
 }
 
 TEST_F(Export, CopyPutsThePlanesPixelsOnTheClipboard) {
-  TypeCoefficients("1", "1", "1");
-  Click(form->ButtonJikkou);
+  TypeAndExecute("1", "1", "1");
   const WindowState before = State();
   QGuiApplication::clipboard()->clear();
 
@@ -136,8 +135,7 @@ TEST_F(Export, CopyPutsThePlanesPixelsOnTheClipboard) {
 }
 
 TEST_F(Export, SaveWritesThePictureAsPngWhereTheJapaneseDialogSays) {
-  TypeCoefficients("-1", "0", "4");
-  Click(form->ButtonJikkou);
+  TypeAndExecute("-1", "0", "4");
   const WindowState before = State();
   std::string startsAt;
   std::string english = "(no dialog)";
@@ -220,8 +218,7 @@ TEST_F(Export, SavingTheAnimationRecordsOneCycleFromTheEditsWhileTheWindowGoesOn
 }
 
 TEST_F(Export, CancelLeavesNoFileAndTheWindowAsItWas) {
-  TypeCoefficients("2", "-1", "0.5");
-  Click(form->ButtonJikkou);
+  TypeAndExecute("2", "-1", "0.5");
   const WindowState before = State();
   WhenModal<QFileDialog> save([&](QFileDialog& dialog) { SaveAs(dialog, Pictures() / "a.gif"); });
   Choose('A');

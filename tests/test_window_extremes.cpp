@@ -63,8 +63,7 @@ TEST_F(Extremes, ExecuteReportsOnceAndTheNextExecuteDrawsTheRightPicture) {
                                   locale_numbers::FormatFixed2(plane->Coef[3])}));
     ShowHidden(e);
 
-    TypeCoefficients("2", "-1", "0.5");
-    Click(form->ButtonJikkou);
+    TypeAndExecute("2", "-1", "0.5");
     EXPECT_EQ(reports.size(), 1u);
     EXPECT_EQ(EditTexts(), Texts({" 2.00", "-1.00", " 0.50"}));
     EXPECT_EQ(Pixels(), FreshPixels());
@@ -90,8 +89,7 @@ TEST_F(Extremes, EachFailingTickReportsOnceAndTheWindowRecovers) {
     EXPECT_FALSE(form->ButtonStop->Enabled());
     ShowHidden(e);
 
-    TypeCoefficients("-1", "0", "3");
-    Click(form->ButtonJikkou);
+    TypeAndExecute("-1", "0", "3");
     EXPECT_EQ(reports.size(), 1u);
     EXPECT_EQ(Pixels(), FreshPixels());
   }

@@ -9,16 +9,15 @@
 #include <vector>
 
 #include "plane/zahyoukei2.h"
-#include "platform/components/application.h"
 #include "platform/qt/qt_widget_set.h"
+#include "tests/collected_reports.h"
 #include "window/form_zahyou.h"
 
 namespace {
 
-class WindowLayout : public ::testing::Test {
+class WindowLayout : public CollectedReports {
  protected:
   WindowLayout() {
-    application.SetErrorHook([this](const std::string& message) { reports.push_back(message); });
     form = &application.CreateForm<TFormZahyou>();
     plane = dynamic_cast<TZahyoukei2*>(form->FindComponent("Plane"));
   }
@@ -36,9 +35,6 @@ class WindowLayout : public ::testing::Test {
     QTest::keyClick(Window().windowHandle(), key, modifiers);
   }
 
-  int argc = 0;
-  TApplication application{argc, nullptr};
-  std::vector<std::string> reports;
   TFormZahyou* form = nullptr;
   TZahyoukei2* plane = nullptr;
 };

@@ -18,7 +18,7 @@ constexpr char kUnreadable[] = "リンクを読み取れませんでした。";
 
 // The window opened with a link (and, with a site, knowing where the page is
 // hosted), before and after the work it posted has run.
-class LinkedWindow : public ::testing::Test {
+class LinkedWindow : public CollectedReports {
  protected:
   LinkedWindow() {
     THeadlessWidgetSet& set = Headless();
@@ -28,7 +28,6 @@ class LinkedWindow : public ::testing::Test {
     set.PictureDialogs.clear();
     set.Site.reset();
     set.StartLinkText.clear();
-    application.SetErrorHook([this](const std::string& message) { reports.push_back(message); });
   }
   ~LinkedWindow() override {
     Headless().StartLinkText.clear();
@@ -68,9 +67,6 @@ class LinkedWindow : public ::testing::Test {
     EXPECT_TRUE(Headless().Fragments.empty());
   }
 
-  int argc = 0;
-  TApplication application{argc, nullptr};
-  std::vector<std::string> reports;
   TFormZahyou* form = nullptr;
   TZahyoukei2* plane = nullptr;
   std::vector<std::uint32_t> startPixels;

@@ -23,8 +23,7 @@ TEST_F(WindowZoom, CtrlPlusMinusAndZeroStepTheWindowWithItsForm) {
   QWidget& window = Window(*form);
   const qreal ratio = window.devicePixelRatioF();
   ASSERT_EQ(form->Zoom(), ratio);
-  TypeCoefficients("2", "1", "1");
-  Click(form->ButtonJikkou);
+  TypeAndExecute("2", "1", "1");
   const struct {
     QKeySequence keys;
     double factor;

@@ -9,30 +9,24 @@
 #include <vector>
 
 #include "platform/components/locale_numbers.h"
+#include "tests/trace_texts.h"
 #include "tests/window_fixture.h"
 
 namespace {
-
-const std::string kHelp =
-    "音で聞く：左右の矢印キーで0.1ずつ、Shiftと一緒で1ずつ移動、HomeとEndで左右の端へ、"
-    "上下の矢印キーで曲線を切り替え、Hで曲線全体を左から右へ再生、"
-    "PとShift+Pで頂点や交点などの点へ移動、Escapeで終わります。";
-const std::string kNoSound = "音を出せません。";
 
 class Trace : public MainWindow {
  protected:
   // f = x² - 1 drawn; the focus in the edit of b.
   void Draw(const std::string& a = "1", const std::string& b = "0", const std::string& c = "-1") {
     ShowActive();
-    TypeCoefficients(a, b, c);
-    Click(form->ButtonJikkou);
+    TypeAndExecute(a, b, c);
     form->EditBF->SetFocus();
     ProcessEvents();
   }
   // What the plane says now, without the note on the sound device.
   std::string Said() const {
     std::string text = plane->AccessibleDescription();
-    if (text.rfind(kHelp, 0) == 0) text.erase(0, kHelp.size());
+    if (text.rfind(kTraceHelp, 0) == 0) text.erase(0, kTraceHelp.size());
     if (text.rfind(kNoSound, 0) == 0) text.erase(0, kNoSound.size());
     return text;
   }
@@ -64,7 +58,7 @@ TEST_F(Trace, AltTTurnsItOnAtTheYAxisOnTheFocusedPlaneAndEscapeGivesTheFocusBack
   AltT();
   EXPECT_TRUE(plane->Focused());
   EXPECT_EQ(form->MenuTrace->Checked(), true);
-  EXPECT_EQ(plane->AccessibleDescription().find(kHelp) != std::string::npos, true);
+  EXPECT_EQ(plane->AccessibleDescription().find(kTraceHelp) != std::string::npos, true);
   EXPECT_EQ(Said(), "ｆ：ｘ＝0.00、ｙ＝-1.00");
   ASSERT_TRUE(plane->Marker().has_value());
   EXPECT_EQ(*plane->Marker(), (TMarker{427, 310, clBlue}));
@@ -147,8 +141,7 @@ TEST_F(Trace, ItFollowsTheLastRepaintAndSkipsItsHiddenCurves) {
   // A repaint that hides the curve it is on moves it to one drawn.
   Click(form->PanelFX);
   Click(form->PanelHX);  // shown again
-  TypeCoefficients("1", "0", "-1");
-  Click(form->ButtonJikkou);
+  TypeAndExecute("1", "0", "-1");
   plane->SetFocus();
   Key(TKey::Right);
   EXPECT_EQ(Said(), "ｈ（上）：ｘ＝0.10、値なし");
@@ -249,7 +242,7 @@ TEST_F(Trace, AltTStopsTheAnimationFirstAsStopDoes) {
   Key(TKey::Escape);
   const std::string stopped = plane->AccessibleDescription();
   EXPECT_NE(stopped.find("頂点は"), std::string::npos) << stopped;
-  EXPECT_EQ(started, stopped + kHelp + "ｆ：ｘ＝0.00、ｙ＝-1.00");
+  EXPECT_EQ(started, stopped + kTraceHelp + "ｆ：ｘ＝0.00、ｙ＝-1.00");
   AltT();
   EXPECT_EQ(Said(), "ｆ：ｘ＝0.00、ｙ＝-1.00");
   Key(TKey::Right, true);
@@ -275,8 +268,7 @@ TEST_F(Trace, TheMarkerLiesOverThePictureAndLeavesItsPixelsAlone) {
 // the last complete picture, as the plane's words do.
 TEST_F(Trace, AfterAFailedRepaintItFollowsTheLastCompletePicture) {
   Draw();
-  TypeCoefficients("1e308", "0", "0");
-  Click(form->ButtonJikkou);
+  TypeAndExecute("1e308", "0", "0");
   ASSERT_EQ(reports.size(), 1U);
   AltT();
   EXPECT_EQ(Said(), "ｆ：ｘ＝0.00、ｙ＝-1.00");

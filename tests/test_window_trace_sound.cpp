@@ -10,13 +10,12 @@
 #include "platform/core/trace_sound.h"
 #include "platform/headless/headless_widget_set.h"
 #include "tests/sound_measure.h"
+#include "tests/trace_texts.h"
 #include "tests/window_fixture.h"
 
 namespace {
 
 using TraceSound = MainWindow;
-
-const std::string kNoSound = "音を出せません。";
 
 double Hz(double y) { return TTraceSound::PitchOf(y, -5.2, 5.2); }
 
@@ -24,8 +23,7 @@ double PitchOf(const TSoundBuffer& sound) { return sound_measure::Pitch(sound, 0
 
 TEST_F(TraceSound, EachStepPlaysATenthOfASecondAtThePitchOfY) {
   ShowActive();
-  TypeCoefficients("1", "0", "-1");
-  Click(form->ButtonJikkou);
+  TypeAndExecute("1", "0", "-1");
   EXPECT_TRUE(Headless().Sounds.empty());  // nothing plays unasked
   PressAltKey(*form, 'T');
   ASSERT_EQ(Headless().Sounds.size(), 1U);
@@ -48,8 +46,7 @@ TEST_F(TraceSound, EachStepPlaysATenthOfASecondAtThePitchOfY) {
 
 TEST_F(TraceSound, HPlaysTheWholeCurveAndAnotherHEscapeOrAStepStopsIt) {
   ShowActive();
-  TypeCoefficients("0", "0.5", "0");  // a rising line
-  Click(form->ButtonJikkou);
+  TypeAndExecute("0", "0.5", "0");  // a rising line
   PressAltKey(*form, 'T');
   PressFocusedKey(*form, TKey::H);
   ASSERT_EQ(Headless().Sounds.size(), 2U);
@@ -81,8 +78,7 @@ TEST_F(TraceSound, HPlaysTheWholeCurveAndAnotherHEscapeOrAStepStopsIt) {
 TEST_F(TraceSound, WithoutASoundDeviceTheStepsSayOnceAndEachHSaysThatThereIsNoSound) {
   Headless().SoundDevice = false;
   ShowActive();
-  TypeCoefficients("1", "0", "-1");
-  Click(form->ButtonJikkou);
+  TypeAndExecute("1", "0", "-1");
   PressAltKey(*form, 'T');
   const std::string first = plane->AccessibleDescription();
   EXPECT_NE(first.find("音を出せません。ｆ：ｘ＝0.00、ｙ＝-1.00"), std::string::npos) << first;
@@ -103,8 +99,7 @@ TEST_F(TraceSound, WithoutASoundDeviceTheStepsSayOnceAndEachHSaysThatThereIsNoSo
 // H says that it stopped, and a step stops it without the end's words.
 TEST_F(TraceSound, HSaysTheSweepsStartAndItsEnd) {
   ShowActive();
-  TypeCoefficients("1", "0", "-1");
-  Click(form->ButtonJikkou);
+  TypeAndExecute("1", "0", "-1");
   PressAltKey(*form, 'T');
   PressFocusedKey(*form, TKey::H);
   EXPECT_EQ(plane->AccessibleDescription(), "曲線全体を再生します。");
@@ -130,8 +125,7 @@ TEST_F(TraceSound, HSaysTheSweepsStartAndItsEnd) {
 // in Japanese, and each key tells its value, the same words again included.
 TEST_F(TraceSound, WhileTracingThePlaneIsASliderAndEachKeyTellsItsValue) {
   ShowActive();
-  TypeCoefficients("1", "0", "-1");
-  Click(form->ButtonJikkou);
+  TypeAndExecute("1", "0", "-1");
   const THeadlessPeer& peer = HeadlessPeer(*plane);
   EXPECT_EQ(peer.ImageRole, TImageRole::Picture);
   PressAltKey(*form, 'T');

@@ -53,8 +53,7 @@ TEST_F(Zoom, BeforeTheFirstExecuteThePlaneShowsTheGridAtEachZoom) {
 
 TEST_F(Zoom, ANewZoomDrawsTheLastRepaintAgainAndLeavesAPendingToggleWaiting) {
   ShowActive();
-  TypeCoefficients("2", "1", "1");
-  Click(form->ButtonJikkou);
+  TypeAndExecute("2", "1", "1");
   const std::string words = plane->AccessibleDescription();
   Click(form->PanelGX);             // waits for the next repaint
   TypeCoefficients("5", "5", "5");  // typed, not executed
@@ -73,8 +72,7 @@ TEST_F(Zoom, ANewZoomDrawsTheLastRepaintAgainAndLeavesAPendingToggleWaiting) {
 
 TEST_F(Zoom, AFailedRepaintIsDrawnAgainAsFarAsItWentWithoutASecondReport) {
   ShowActive();
-  TypeCoefficients("100000000", "0", "0");  // f's first point leaves 32 bits
-  Click(form->ButtonJikkou);
+  TypeAndExecute("100000000", "0", "0");  // f's first point leaves 32 bits
   ASSERT_EQ(reports.size(), 1u);
   SetZoom(2);
   EXPECT_EQ(reports.size(), 1u);

@@ -3,12 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "plane/zahyoukei2.h"
-#include "platform/components/application.h"
+#include "tests/collected_reports.h"
 #include "tests/window_input.h"
 #include "window/form_zahyou.h"
 
@@ -29,13 +28,9 @@ struct WindowState {
 
 // The main window as the program makes it, with error reports collected
 // instead of shown in a modal box.
-class MainWindow : public ::testing::Test {
+class MainWindow : public CollectedReports {
  protected:
   MainWindow() {
-    application.SetErrorHook([this](const std::string& message) {
-      reports.push_back(message);
-      if (whileReportOpen) whileReportOpen();
-    });
     form = &application.CreateForm<TFormZahyou>();
     plane = dynamic_cast<TZahyoukei2*>(form->FindComponent("Plane"));
   }
@@ -44,6 +39,11 @@ class MainWindow : public ::testing::Test {
     form->EditAF->SetText(a);
     form->EditBF->SetText(b);
     form->EditCF->SetText(c);
+  }
+  // The coefficients typed and 実行 clicked, as the user does.
+  void TypeAndExecute(const std::string& a, const std::string& b, const std::string& c) {
+    TypeCoefficients(a, b, c);
+    Click(form->ButtonJikkou);
   }
   std::vector<std::string> EditTexts() const {
     return {form->EditAF->Text(), form->EditBF->Text(), form->EditCF->Text()};
@@ -88,10 +88,6 @@ class MainWindow : public ::testing::Test {
     return false;
   }
 
-  int argc = 0;
-  TApplication application{argc, nullptr};
-  std::vector<std::string> reports;
-  std::function<void()> whileReportOpen;  // runs inside each report
   TFormZahyou* form = nullptr;
   TZahyoukei2* plane = nullptr;
 };

@@ -36,8 +36,7 @@ class FormClient final : public TPeerWidget<QWidget> {
   // The form lays its aligned controls out again at its new size.
   void resizeEvent(QResizeEvent* event) override {
     QWidget::resizeEvent(event);
-    const QSize zoomed(qt_zoom::Scaled(design_.width()), qt_zoom::Scaled(design_.height()));
-    if (size() != zoomed) design_ = QSize(qt_zoom::Unscaled(width()), qt_zoom::Unscaled(height()));
+    design_ = qt_zoom::DesignAfterResize(design_, size());
     PassUp({.Kind = TPeerEventKind::Resized, .X = design_.width(), .Y = design_.height()});
   }
 
@@ -63,7 +62,7 @@ class FormWidget final : public TPeerWidget<QWidget> {
   // The client area's size in design pixels, at the window's zoom.
   void ResizeClient(QSize design) {
     client_->SetDesign(design);
-    if (!isFullScreen()) resize(qt_zoom::Scaled(design.width()), qt_zoom::Scaled(design.height()));
+    if (!isFullScreen()) resize(qt_zoom::Scaled(design));
   }
 
   // The presenter's view: the window fills the screen and the form zooms
@@ -218,7 +217,7 @@ class FormWidget final : public TPeerWidget<QWidget> {
     const double fit =
         std::min(double(width()) / fullDesign_.width(), double(height()) / fullDesign_.height());
     qt_zoom::SetFactor(fit);
-    const QSize size(qt_zoom::Scaled(fullDesign_.width()), qt_zoom::Scaled(fullDesign_.height()));
+    const QSize size = qt_zoom::Scaled(fullDesign_);
     client_->setGeometry(
         QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size));
     TellZoom();

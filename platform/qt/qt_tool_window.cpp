@@ -26,7 +26,7 @@ class ToolWindowWidget final : public TPeerWidget<QWidget> {
   // The client size in design pixels, at the window's zoom.
   void SetDesign(QSize design) {
     design_ = design;
-    resize(qt_zoom::Scaled(design.width()), qt_zoom::Scaled(design.height()));
+    resize(qt_zoom::Scaled(design));
   }
   QSize Design() const { return design_; }
   void PressAccessKey() { PassUp({.Kind = TPeerEventKind::Press}); }
@@ -48,8 +48,7 @@ class ToolWindowWidget final : public TPeerWidget<QWidget> {
 
   void resizeEvent(QResizeEvent* event) override {
     QWidget::resizeEvent(event);
-    const QSize zoomed(qt_zoom::Scaled(design_.width()), qt_zoom::Scaled(design_.height()));
-    if (size() != zoomed) design_ = QSize(qt_zoom::Unscaled(width()), qt_zoom::Unscaled(height()));
+    design_ = qt_zoom::DesignAfterResize(design_, size());
     PassUp({.Kind = TPeerEventKind::Resized, .X = design_.width(), .Y = design_.height()});
   }
 

@@ -26,7 +26,14 @@ double Factor() { return factor; }
 
 int Scaled(int designLength) { return static_cast<int>(std::lround(designLength * factor)); }
 
+QSize Scaled(QSize designSize) { return {Scaled(designSize.width()), Scaled(designSize.height())}; }
+
 int Unscaled(int logicalLength) { return static_cast<int>(std::lround(logicalLength / factor)); }
+
+QSize DesignAfterResize(QSize designSize, QSize logicalSize) {
+  if (logicalSize == Scaled(designSize)) return designSize;
+  return {Unscaled(logicalSize.width()), Unscaled(logicalSize.height())};
+}
 
 QFont ScaledFont(const TFont& font) {
   QFont scaled = ToQFont(font);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QSize>
 
 #include "platform/core/font.h"
 
@@ -21,8 +22,15 @@ inline constexpr double kMinStep = 0.5;
 double Factor();
 // A design length in logical pixels at the factor, rounded.
 int Scaled(int designLength);
+// A design size in logical pixels at the factor, each side rounded.
+QSize Scaled(QSize designSize);
 // A logical length back in design pixels.
 int Unscaled(int logicalLength);
+// A widget's design size once it has been resized to logicalSize: the same
+// where that is the design size at the factor, since rounding back and forth
+// would drift it by a pixel at each zoom step; otherwise the new size in
+// design pixels.
+QSize DesignAfterResize(QSize designSize, QSize logicalSize);
 // The font at the factor: its pixel height scaled.
 QFont ScaledFont(const TFont& font);
 

@@ -14,10 +14,6 @@ class PlaneInWords(Page):
     def announced(self):
         return self.script("return document.querySelector('.zw-live').textContent")
 
-    def execute(self, a, b, c):
-        self.type_coefficients(a, b, c)
-        self.element("ButtonJikkou").click()
-
     def test_the_planes_words_are_the_desktops_and_follow_execute_animation_and_stop(self):
         self.open()
         plane = self.accessible_node("Plane")

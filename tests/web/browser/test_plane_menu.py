@@ -25,8 +25,7 @@ class PlaneMenu(Page):
         return self.script("return !document.getElementById('PopupMenuPlane').hidden")
 
     def execute(self, a, b, c):
-        self.type_coefficients(a, b, c)
-        self.element("ButtonJikkou").click()
+        super().execute(a, b, c)
         self.wait_for(lambda: self.edits()[0] != a, what="Execute")
 
     def test_a_right_click_opens_the_three_items_at_the_pointer_instead_of_the_browsers(self):

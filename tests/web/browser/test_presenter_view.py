@@ -114,6 +114,5 @@ class PresenterView(Page):
 
     def execute_coefficients(self, a, b, c):
         _, edits, _ = desktop_picture(a, b, c)
-        self.type_coefficients(a, b, c)
-        self.element("ButtonJikkou").click()
+        self.execute(a, b, c)
         self.wait_for(lambda: self.edits() == edits, what="Execute")

@@ -65,8 +65,7 @@ class TraceByEar(Page):
         return text
 
     def execute(self, a, b, c):
-        self.type_coefficients(a, b, c)
-        self.element("ButtonJikkou").click()
+        super().execute(a, b, c)
         self.wait_for(lambda: self.edits()[0].strip() != "", what="Execute")
 
     def plane_aria(self):

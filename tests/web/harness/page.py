@@ -128,6 +128,11 @@ class Page(PagePictures, PageAccessibility, PageNetwork, unittest.TestCase):
             self.wait_for(lambda: edit.get_property("value") == expected,
                           what="%r typed into %s" % (text, name))
 
+    def execute(self, a, b, c):
+        """Types the coefficients and clicks 実行."""
+        self.type_coefficients(a, b, c)
+        self.element("ButtonJikkou").click()
+
     def rect(self, id_):
         return self.element(id_).rect
 
