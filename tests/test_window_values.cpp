@@ -100,13 +100,18 @@ TEST_F(ValuesPanel, ShowsTheExactLinesOfTheGraphDrawnAndAnnouncesThem) {
   ASSERT_EQ(view->Lines().size(), kExact.size());
   EXPECT_EQ(view->Lines()[2].Reading,
             "頂点は、ｘ＝マイナス4分の3、ｙ＝マイナス8分の17。軸は、ｘ＝マイナス4分の3");
-  EXPECT_EQ(view->AccessibleDescription().rfind("式と値を表示しました。", 0), 0u);
+  EXPECT_EQ(LastAnnouncement(*form).rfind("式と値を表示しました。", 0), 0u);
   // Only the lines that changed are told after Execute.
   Execute("2", "3", "1");
-  const std::string told = view->AccessibleDescription();
+  const std::string told = LastAnnouncement(*form);
   EXPECT_NE(told.find("ｙ軸との交点は、ｘ＝0、ｙ＝1"), std::string::npos);
   EXPECT_EQ(told.find("式と値"), std::string::npos);
   EXPECT_EQ(told.find("ｙ＝2ｘの2乗プラス3ｘマイナス1"), std::string::npos);
+  // Opened again, it is announced again.
+  form->MenuValues->Click();
+  form->MenuValues->Click();
+  ASSERT_TRUE(window->Visible());
+  EXPECT_EQ(LastAnnouncement(*form).rfind("式と値を表示しました。", 0), 0u);
   EXPECT_TRUE(reports.empty());
 }
 

@@ -100,15 +100,13 @@ void TValuesPanel::SetShown(bool shown) {
   if (!shown) {
     window_->SetVisible(false);
     plane_.SetDots({});
-    // Opened again, it is announced again.
-    view_->SetAccessibleDescription("");
     return;
   }
   lines_.clear();
   Update(false);
   std::vector<const algebra::TPanelLine*> all;
   for (const algebra::TPanelLine& line : lines_) all.push_back(&line);
-  view_->SetAccessibleDescription(kOpened + Readings(all));
+  window_->Announce(kOpened + Readings(all));
   window_->SetVisible(true);
 }
 
@@ -147,7 +145,7 @@ void TValuesPanel::Update(bool announce) {
         if (before.Kind == line.Kind && before.Text == line.Text) same = true;
       if (!same) changed.push_back(&line);
     }
-    if (!changed.empty()) view_->SetAccessibleDescription(Readings(changed));
+    if (!changed.empty()) window_->Announce(Readings(changed));
   }
   lines_ = std::move(lines);
   std::vector<TMathLine> shown;

@@ -22,6 +22,11 @@ class ValuesPage(Page):
             const box = document.getElementById('ValuesPanel').parentNode;
             return box.classList.contains('zw-tool') && getComputedStyle(box).display !== 'none'""")
 
+    def announced(self):
+        """What the page's live region, the one the whole window speaks
+        through, says now."""
+        return self.script("return document.getElementById('Announcements').textContent")
+
     def values_text(self):
         return self.script("return document.getElementById('ValuesText').textContent")
 
@@ -52,6 +57,11 @@ class ValuesPanel(ValuesPage):
         self.keys("v", alt=True)
         self.wait_for(self.panel_shown, what="the panel shown")
         self.assertEqual(self.values_text(), "\n".join(EXACT))
+        # Told once, through the window's live region: the panel has none.
+        self.assertTrue(self.announced().startswith("式と値を表示しました。ｙ＝2ｘの2乗"),
+                        self.announced())
+        self.assertEqual(self.script(
+            "return document.querySelectorAll('.zw-tool [aria-live]').length"), 0)
         # No room beside the form: over the plane's top right corner.
         left, top, width, _ = self.panel_box()
         self.assertLessEqual(left + width, box[0] + box[2])
@@ -99,6 +109,12 @@ class ValuesPanelBeside(ValuesPage):
             return [...document.querySelectorAll('.zw-dot-label')]
                 .some(l => l.textContent === '頂点 (−3/4, −17/8)' &&
                            getComputedStyle(l).display !== 'none')"""), what="the label")
+        # After Execute, the lines that changed are told.
+        self.execute("2", "3", "1")
+        self.wait_for(lambda: "ｙ軸との交点は、ｘ＝0、ｙ＝1" in self.announced(),
+                      what="the changed lines told")
+        self.assertNotIn("式と値", self.announced())
+        self.assertNotIn("ｙ＝2ｘの2乗プラス3ｘマイナス1", self.announced())
         self.script("document.querySelector('.zw-tool-close').click()")
         self.wait_for(lambda: not self.panel_shown(), what="the panel closed")
         self.assertEqual(self.script("return document.querySelectorAll('.zw-dot').length"), 0)
