@@ -93,6 +93,25 @@ TEST_F(ValuesPanel, AltVAndTheMenuItemShowAndHideItWhereverTheFocusIs) {
   EXPECT_TRUE(reports.empty());
 }
 
+TEST_F(ValuesPanel, BeforeAnyGraphIsDrawnItSaysThatExecuteDrawsOne) {
+  const std::string hint = "［実行］を押すと、描いたグラフの式と値を表示します。";
+  form->MenuValues->Click();
+  ASSERT_EQ(view->Lines().size(), 1u);
+  EXPECT_EQ(view->Lines()[0].Reading, hint);
+  ASSERT_EQ(view->Lines()[0].Visual.size(), 1u);
+  EXPECT_EQ(view->Lines()[0].Visual[0].Text, hint);
+  // Named as the form names its button.
+  EXPECT_NE(hint.find("［" + form->ButtonJikkou->AccessibleName() + "］"), std::string::npos);
+  EXPECT_EQ(LastAnnouncement(*form), "式と値を表示しました。" + hint);
+  // No value yet: nothing to copy, no dot.
+  EXPECT_EQ(text->Caption(), "");
+  EXPECT_TRUE(plane->Dots().empty());
+  Execute("2", "3", "-1");
+  EXPECT_EQ(view->Lines().size(), kExact.size());
+  EXPECT_EQ(text->Caption(), Joined(kExact));
+  EXPECT_TRUE(reports.empty());
+}
+
 TEST_F(ValuesPanel, ShowsTheExactLinesOfTheGraphDrawnAndAnnouncesThem) {
   Execute("2", "3", "-1");
   PressAltKey(*form, 'V');

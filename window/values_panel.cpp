@@ -106,7 +106,7 @@ void TValuesPanel::SetShown(bool shown) {
   Update(false);
   std::vector<const algebra::TPanelLine*> all;
   for (const algebra::TPanelLine& line : lines_) all.push_back(&line);
-  window_->Announce(kOpened + Readings(all));
+  window_->Announce(kOpened + (graph_ ? Readings(all) : values_layout::kNotDrawn));
   window_->SetVisible(true);
 }
 
@@ -151,6 +151,8 @@ void TValuesPanel::Update(bool announce) {
   std::vector<TMathLine> shown;
   shown.reserve(lines_.size());
   for (const algebra::TPanelLine& line : lines_) shown.push_back({line.Visual, line.Reading});
+  if (!graph_)
+    shown.push_back({{algebra::TextRun(values_layout::kNotDrawn)}, values_layout::kNotDrawn});
   view_->SetLines(shown);
   text_->SetCaption(PlainText());
   ShowDots();

@@ -82,6 +82,22 @@ class ValuesPanel(ValuesPage):
         self.assertEqual(self.script("return document.querySelectorAll('.zw-dot').length"), 0)
         self.assertEqual(self.plane_pixels(), drawn)
 
+    def test_before_any_graph_it_says_that_execute_draws_one(self):
+        hint = "［実行］を押すと、描いたグラフの式と値を表示します。"
+        self.open()
+        self.keys("v", alt=True)
+        self.wait_for(self.panel_shown, what="the panel shown")
+        self.assertEqual(self.script("""
+            return [...document.querySelectorAll('#ValuesLines .zw-math-line')]
+                .map(line => [...line.children].map(part => part.textContent))"""),
+                         [[hint, hint]])  # as drawn, and as read
+        self.assertEqual(self.announced(), "式と値を表示しました。" + hint)
+        self.assertEqual(self.values_text(), "")
+        self.assertEqual(self.script("return document.querySelectorAll('.zw-dot').length"), 0)
+        self.execute("2", "3", "-1")
+        self.wait_for(lambda: self.values_text() == "\n".join(EXACT), what="the lines drawn")
+        self.assertNotIn(hint, self.script(
+            "return document.getElementById('ValuesLines').textContent"))
 
 
 class ValuesPanelBeside(ValuesPage):
