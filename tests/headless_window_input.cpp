@@ -3,6 +3,9 @@
 // button's peer decides itself what a click is, and passes Activate.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/components/application.h"
 #include "platform/components/button.h"
 #include "platform/headless/headless_widget_set.h"
@@ -72,3 +75,8 @@ std::string ClipboardText() {
 }
 
 void ProcessEvents() { Headless().ShowPictures(); }
+
+std::string LastAnnouncement(TForm& form) {
+  const std::vector<std::string>& said = HeadlessPeer(form).Announcements;
+  return said.empty() ? std::string() : said.back();
+}

@@ -76,3 +76,10 @@ void PasteText(TForm& /*form*/, const TControl& edit, const std::string& text) {
 void ProcessEvents() { QCoreApplication::processEvents(); }
 
 std::string ClipboardText() { return QApplication::clipboard()->text().toStdString(); }
+
+std::string LastAnnouncement(TForm& form) {
+  // Kept as the description of the window's client area, its controls'
+  // parent.
+  if (form.Controls().empty()) return {};
+  return QtWidgetOf(*form.Controls().front()).parentWidget()->accessibleDescription().toStdString();
+}

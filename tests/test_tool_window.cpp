@@ -2,6 +2,9 @@
 // widget set: what reaches the peers, and the rules the components keep.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/components/application.h"
 #include "platform/components/button.h"
 #include "platform/components/form.h"
@@ -36,6 +39,14 @@ TEST_F(ToolWindow, IsHiddenUntilShownAndKeepsItsChildren) {
   window->SetVisible(true);
   EXPECT_TRUE(HeadlessPeer(*window).Visible);
   EXPECT_EQ(HeadlessPeer(*window).Width, 300);
+}
+
+TEST_F(ToolWindow, AnnouncesThroughItsOwner) {
+  auto* window = new TToolWindow(form);
+  window->Announce("式と値を表示しました。");
+  window->Announce("式と値を表示しました。");
+  EXPECT_EQ(HeadlessPeer(form).Announcements,
+            (std::vector<std::string>{"式と値を表示しました。", "式と値を表示しました。"}));
 }
 
 TEST_F(ToolWindow, ItsAccessKeyWorksInTheOwnerShownOrNot) {

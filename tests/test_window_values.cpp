@@ -93,6 +93,25 @@ TEST_F(ValuesPanel, AltVAndTheMenuItemShowAndHideItWhereverTheFocusIs) {
   EXPECT_TRUE(reports.empty());
 }
 
+TEST_F(ValuesPanel, BeforeAnyGraphIsDrawnItSaysThatExecuteDrawsOne) {
+  const std::string hint = "［実行］を押すと、描いたグラフの式と値を表示します。";
+  form->MenuValues->Click();
+  ASSERT_EQ(view->Lines().size(), 1u);
+  EXPECT_EQ(view->Lines()[0].Reading, hint);
+  ASSERT_EQ(view->Lines()[0].Visual.size(), 1u);
+  EXPECT_EQ(view->Lines()[0].Visual[0].Text, hint);
+  // Named as the form names its button.
+  EXPECT_NE(hint.find("［" + form->ButtonJikkou->AccessibleName() + "］"), std::string::npos);
+  EXPECT_EQ(LastAnnouncement(*form), "式と値を表示しました。" + hint);
+  // No value yet: nothing to copy, no dot.
+  EXPECT_EQ(text->Caption(), "");
+  EXPECT_TRUE(plane->Dots().empty());
+  Execute("2", "3", "-1");
+  EXPECT_EQ(view->Lines().size(), kExact.size());
+  EXPECT_EQ(text->Caption(), Joined(kExact));
+  EXPECT_TRUE(reports.empty());
+}
+
 TEST_F(ValuesPanel, ShowsTheExactLinesOfTheGraphDrawnAndAnnouncesThem) {
   Execute("2", "3", "-1");
   PressAltKey(*form, 'V');
@@ -100,13 +119,18 @@ TEST_F(ValuesPanel, ShowsTheExactLinesOfTheGraphDrawnAndAnnouncesThem) {
   ASSERT_EQ(view->Lines().size(), kExact.size());
   EXPECT_EQ(view->Lines()[2].Reading,
             "頂点は、ｘ＝マイナス4分の3、ｙ＝マイナス8分の17。軸は、ｘ＝マイナス4分の3");
-  EXPECT_EQ(view->AccessibleDescription().rfind("式と値を表示しました。", 0), 0u);
+  EXPECT_EQ(LastAnnouncement(*form).rfind("式と値を表示しました。", 0), 0u);
   // Only the lines that changed are told after Execute.
   Execute("2", "3", "1");
-  const std::string told = view->AccessibleDescription();
+  const std::string told = LastAnnouncement(*form);
   EXPECT_NE(told.find("ｙ軸との交点は、ｘ＝0、ｙ＝1"), std::string::npos);
   EXPECT_EQ(told.find("式と値"), std::string::npos);
   EXPECT_EQ(told.find("ｙ＝2ｘの2乗プラス3ｘマイナス1"), std::string::npos);
+  // Opened again, it is announced again.
+  form->MenuValues->Click();
+  form->MenuValues->Click();
+  ASSERT_TRUE(window->Visible());
+  EXPECT_EQ(LastAnnouncement(*form).rfind("式と値を表示しました。", 0), 0u);
   EXPECT_TRUE(reports.empty());
 }
 

@@ -27,5 +27,7 @@ void CommitText(TForm& form, const TControl& edit, const std::string& text);
 void PasteText(TForm& form, const TControl& edit, const std::string& text);
 // The text on the clipboard now.
 std::string ClipboardText();
+// What the form had a screen reader say last; empty before anything.
+std::string LastAnnouncement(TForm& form);
 // Lets the widget set handle what is pending (paints, queued events).
 void ProcessEvents();

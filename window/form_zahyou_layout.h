@@ -25,6 +25,9 @@ inline constexpr const char* kTextAccessibleName = "式と値のテキスト";
 inline constexpr const char* kCopyName = "ValuesCopy";
 inline constexpr const char* kCopyCaption = "テキストをコピー";
 inline constexpr int kCopyHeight = 30;
+// The one line shown before any graph is drawn, naming Execute as its
+// button does.
+inline constexpr const char* kNotDrawn = "［実行］を押すと、描いたグラフの式と値を表示します。";
 // Alt with it shows or hides the panel wherever the focus is.
 inline constexpr char kAccessKey = 'V';
 

@@ -100,15 +100,13 @@ void TValuesPanel::SetShown(bool shown) {
   if (!shown) {
     window_->SetVisible(false);
     plane_.SetDots({});
-    // Opened again, it is announced again.
-    view_->SetAccessibleDescription("");
     return;
   }
   lines_.clear();
   Update(false);
   std::vector<const algebra::TPanelLine*> all;
   for (const algebra::TPanelLine& line : lines_) all.push_back(&line);
-  view_->SetAccessibleDescription(kOpened + Readings(all));
+  window_->Announce(kOpened + (graph_ ? Readings(all) : values_layout::kNotDrawn));
   window_->SetVisible(true);
 }
 
@@ -147,12 +145,14 @@ void TValuesPanel::Update(bool announce) {
         if (before.Kind == line.Kind && before.Text == line.Text) same = true;
       if (!same) changed.push_back(&line);
     }
-    if (!changed.empty()) view_->SetAccessibleDescription(Readings(changed));
+    if (!changed.empty()) window_->Announce(Readings(changed));
   }
   lines_ = std::move(lines);
   std::vector<TMathLine> shown;
   shown.reserve(lines_.size());
   for (const algebra::TPanelLine& line : lines_) shown.push_back({line.Visual, line.Reading});
+  if (!graph_)
+    shown.push_back({{algebra::TextRun(values_layout::kNotDrawn)}, values_layout::kNotDrawn});
   view_->SetLines(shown);
   text_->SetCaption(PlainText());
   ShowDots();

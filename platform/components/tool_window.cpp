@@ -25,6 +25,8 @@ void TToolWindow::SetAccessKey(char key) {
   peer_.SetAccessKey(key);
 }
 
+void TToolWindow::Announce(const std::string& text) { owner_.Announce(text); }
+
 bool TToolWindow::PressOwnAccessKey(char key) {
   if (accessKey_ == 0 || key != accessKey_ || !Enabled()) return false;
   DispatchEvent(OnAccessKey, this);

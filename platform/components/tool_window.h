@@ -32,6 +32,10 @@ class TToolWindow : public TControl {
   // Runs after the user closed the window, which is hidden then.
   TNotifyEvent OnClose;
 
+  // Has a screen reader say text politely, once, wherever the focus is:
+  // through the owner, so that the program speaks one way.
+  void Announce(const std::string& text);
+
   bool HandlePeerEvent(const TPeerEvent& event) override;
 
  private:

@@ -2,7 +2,19 @@
 // blocks it, dragged by its title bar, hidden by its close button.
 
 mergeInto(LibraryManager.library, {
-  zw_make_tool__deps: ['$ZW'],
+  $ZWTool: {
+    // The box at (left, top) of the viewport, or as near as keeps its width
+    // and its title bar in the viewport: wherever it goes, it can be dragged
+    // back.
+    place: function(box, left, top) {
+      var at = box.getBoundingClientRect();
+      var bar = box.zwTitle.parentNode.getBoundingClientRect();
+      box.style.left = Math.max(0, Math.min(left, window.innerWidth - at.width)) + 'px';
+      box.style.top = Math.max(0, Math.min(top, window.innerHeight - (bar.bottom - at.top))) + 'px';
+    },
+  },
+
+  zw_make_tool__deps: ['$ZW', '$ZWTool'],
   zw_make_tool: function(handle, closeText) {
     var body = ZW.elements[handle];
     var box = document.createElement('div');
@@ -29,26 +41,32 @@ mergeInto(LibraryManager.library, {
     body.style.position = 'relative';
     box.zwTitle = title;
     body.zwTool = box;
-    // Dragged by the title bar, mouse, pen or finger alike.
+    // Dragged by the title bar, mouse, pen or finger alike. A press on it
+    // leaves the focus where it was and selects no text. (Cancelling the
+    // pointer's press instead would stop a pen's moves in WebKit.) Taking
+    // presses also keeps a finger's touch on the bar: Chromium gives one to
+    // the nearest element that takes them, else the lines below.
+    bar.addEventListener('mousedown', function(e) {
+      if (e.target !== close) e.preventDefault();
+    });
     var from = null;
     bar.addEventListener('pointerdown', function(e) {
       if (e.target === close) return;
-      from = {x: e.clientX - box.offsetLeft, y: e.clientY - box.offsetTop, id: e.pointerId};
+      var at = box.getBoundingClientRect();
+      from = {x: e.clientX - at.left, y: e.clientY - at.top, id: e.pointerId};
       bar.setPointerCapture(e.pointerId);
-      e.preventDefault();
     });
-    bar.addEventListener('pointermove', function(e) {
+    // Followed on the whole document: WebKit gives a pen's moves to the
+    // element under it, captured or not.
+    document.addEventListener('pointermove', function(e) {
       if (!from || e.pointerId !== from.id) return;
-      box.style.left = Math.max(0, Math.min(e.clientX - from.x,
-                                            window.innerWidth - box.offsetWidth)) + 'px';
-      box.style.top = Math.max(0, Math.min(e.clientY - from.y,
-                                           window.innerHeight - bar.offsetHeight)) + 'px';
-    });
+      ZWTool.place(box, e.clientX - from.x, e.clientY - from.y);
+    }, true);
     var drop = function(e) {
       if (from && e.pointerId === from.id) from = null;
     };
-    bar.addEventListener('pointerup', drop);
-    bar.addEventListener('pointercancel', drop);
+    document.addEventListener('pointerup', drop, true);
+    document.addEventListener('pointercancel', drop, true);
   },
 
   zw_set_tool_title__deps: ['$ZW'],
@@ -58,7 +76,7 @@ mergeInto(LibraryManager.library, {
     box.setAttribute('aria-label', UTF8ToString(title));
   },
 
-  zw_show_tool__deps: ['$ZW'],
+  zw_show_tool__deps: ['$ZW', '$ZWTool'],
   zw_show_tool: function(handle, shown, form, top) {
     var box = ZW.elements[handle].zwTool;
     if (!shown) {
@@ -83,8 +101,7 @@ mergeInto(LibraryManager.library, {
       }
     }
     // Inside the viewport, wherever it was left.
-    box.style.left = Math.max(0, Math.min(box.offsetLeft,
-                                          window.innerWidth - box.offsetWidth)) + 'px';
-    box.style.top = Math.max(0, Math.min(box.offsetTop, window.innerHeight - 24)) + 'px';
+    var placed = box.getBoundingClientRect();
+    ZWTool.place(box, placed.left, placed.top);
   },
 });

@@ -56,19 +56,11 @@ void AppendRuns(std::string& html, const TMath& math) {
 }  // namespace
 
 TWebMathViewPeer::TWebMathViewPeer(TMathView& view, TWebElement* parent)
-    : TWebPeerOf(view, "div", "zw-math", parent),
-      lines_(zw_create("div", Element())),
-      live_(zw_create("div", Element())) {
+    : TWebPeerOf(view, "div", "zw-math", parent), lines_(zw_create("div", Element())) {
   zw_set_attribute(Element(), "role", "group");
-  zw_set_class(live_, "zw-live");
-  zw_set_attribute(live_, "role", "status");
-  zw_set_attribute(live_, "aria-live", "polite");
 }
 
-TWebMathViewPeer::~TWebMathViewPeer() {
-  zw_destroy(live_);
-  zw_destroy(lines_);
-}
+TWebMathViewPeer::~TWebMathViewPeer() { zw_destroy(lines_); }
 
 void TWebMathViewPeer::SetLines(const std::vector<TMathLine>& lines) {
   // Each line drawn for the eye, and read in words.
@@ -79,9 +71,4 @@ void TWebMathViewPeer::SetLines(const std::vector<TMathLine>& lines) {
     html += "</span><span class=\"zw-live\">" + Escaped(line.Reading) + "</span></div>";
   }
   zw_set_html(lines_, html.c_str());
-}
-
-void TWebMathViewPeer::SetAccessibleDescription(const std::string& description) {
-  TWebPeerOf::SetAccessibleDescription(description);
-  zw_set_text(live_, description.c_str());
 }

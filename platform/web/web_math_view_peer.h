@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "platform/components/math_view_peer.h"
@@ -10,16 +9,14 @@ class TMathView;
 
 // Lines of mathematics on the page: each a block of the page's text, its
 // fractions and roots stacked by the sheet (widgets.css), read out by its
-// reading; a new description is read out politely.
+// reading.
 class TWebMathViewPeer final : public TWebPeerOf<TMathViewPeer> {
  public:
   TWebMathViewPeer(TMathView& view, TWebElement* parent);
   ~TWebMathViewPeer() override;
 
   void SetLines(const std::vector<TMathLine>& lines) override;
-  void SetAccessibleDescription(const std::string& description) override;
 
  private:
   int lines_;  // the lines' element
-  int live_;   // announces a new description
 };

@@ -66,6 +66,25 @@ const ops = {
     await page.mouse.move(x, y);
     return null;
   },
+  // A pointer of that kind (mouse, pen or touch) pressed at the first point
+  // of path, moved through the others and lifted at the last, in one
+  // WebDriver BiDi action: puppeteer's touchscreen gives a finger properties
+  // that Firefox refuses.
+  async drag({ path, kind }) {
+    const [first, ...rest] = path;
+    await page.mainFrame().browsingContext.performActions([{
+      type: 'pointer',
+      id: 'drag-' + kind,
+      parameters: { pointerType: kind },
+      actions: [
+        { type: 'pointerMove', x: first[0], y: first[1] },
+        { type: 'pointerDown', button: 0 },
+        ...rest.map(([x, y]) => ({ type: 'pointerMove', x, y })),
+        { type: 'pointerUp', button: 0 },
+      ],
+    }]);
+    return null;
+  },
   // Each key in turn, with the modifiers (Alt, Control, Shift) held.
   async keys({ keys, modifiers }) {
     for (const modifier of modifiers) await page.keyboard.down(modifier);

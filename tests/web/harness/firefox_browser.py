@@ -91,6 +91,14 @@ class FirefoxBrowser:
     def move(self, x, y):
         self.bridge.call("move", x=x, y=y)
 
+    def drag(self, path, kind="mouse"):
+        try:
+            self.bridge.call("drag", path=path, kind=kind)
+        except RuntimeError as error:
+            if "Unimplemented" in str(error):  # Firefox's own word for a pen
+                raise NotImplementedError("Firefox's WebDriver BiDi drives no %s" % kind) from error
+            raise
+
     def keys(self, keys, modifiers=()):
         self.bridge.call("keys", keys=list(keys), modifiers=list(modifiers))
 

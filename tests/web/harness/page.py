@@ -159,6 +159,16 @@ class Page(PagePictures, PageAccessibility, PageNetwork, unittest.TestCase):
     def hover(self, id_):
         self.browser.move(*self.point(id_))
 
+    def drag(self, path, kind="mouse"):
+        """Presses a pointer of that kind (mouse, pen or touch) at the first
+        of path's points in the viewport, moves it through the others and
+        lifts it at the last. A kind the engine's driver cannot drive skips
+        the test, or the subtest."""
+        try:
+            self.browser.drag([[round(x), round(y)] for x, y in path], kind)
+        except NotImplementedError as error:
+            self.skipTest("%s: %s" % (self.engine, error))
+
     def keys(self, *keys, alt=False, ctrl=False, shift=False):
         """Presses each key in turn (a character or a KeyboardEvent.key
         name such as Enter, ArrowDown, Tab, F10 or ContextMenu), with Alt,

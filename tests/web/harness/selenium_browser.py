@@ -12,7 +12,10 @@ import warnings
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
+from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.actions.pointer_input import PointerInput
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.webkitgtk.options import Options as WebKitGTKOptions
 
@@ -121,6 +124,24 @@ class SeleniumBrowser:
         actions = ActionChains(self.driver)
         actions.w3c_actions.pointer_action.move_to_location(x, y)
         actions.perform()
+
+    def drag(self, path, kind="mouse"):
+        """Presses a pointer of that kind (mouse, pen or touch) at the first
+        point of path, moves it through the others and lifts it at the last."""
+        if self.engine == "webkit" and kind == "touch":
+            raise NotImplementedError("WebKitWebDriver moves the mouse for a touch")
+        actions = ActionBuilder(self.driver, mouse=PointerInput(kind, kind), duration=50)
+        actions.pointer_action.move_to_location(*path[0])
+        actions.pointer_action.pointer_down()
+        for x, y in path[1:]:
+            actions.pointer_action.move_to_location(x, y)
+        actions.pointer_action.pointer_up()
+        try:
+            actions.perform()
+        except WebDriverException as error:
+            if "unsupported" in str(error).lower() or "not supported" in str(error).lower():
+                raise NotImplementedError("a %s's drag: %s" % (kind, error.msg)) from error
+            raise
 
     def keys(self, keys, modifiers=()):
         if "ContextMenu" in keys:
