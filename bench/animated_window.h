@@ -7,8 +7,9 @@
 #include "window/form_zahyou.h"
 
 // The window shown at its design size on the offscreen platform, a being
-// animated from the edits' start values (a = b = c = 1) with the timer off:
-// the benchmarks drive its ticks themselves. Shared by the tick benchmarks.
+// animated from the edits' start values (a = b = c = 1). The timer stays on,
+// as the running animation has it, but at an hour: the benchmarks drive its
+// ticks themselves. Shared by the tick benchmarks.
 struct AnimatedWindow {
   TFormZahyou* form = nullptr;
   TZahyoukei2* plane = nullptr;
@@ -20,7 +21,7 @@ struct AnimatedWindow {
     w.form->Show();
     QCoreApplication::processEvents();
     w.form->EditAFDblClick(w.form->EditAF);
-    w.form->Timer->SetEnabled(false);
+    w.form->Timer->SetInterval(3600 * 1000);
     return w;
   }
 

@@ -57,6 +57,13 @@ TEST_F(PlatformQt, APanelDrawsItsCaptionPixelForPixelAsDrawTextDoes) {
       {"ｆ(ｘ)＝　　　ｘ ＋　　　ｘ＋　　　", TAlignment::taCenter, gothic, {364, 39}},
       {"ｈ(ｘ)＝±√ｆ(ｘ)", TAlignment::taCenter, gothic, {232, 39}},
       {"　　係数欄 x² = 1.00 (&G)\tend", TAlignment::taLeftJustify, mincho, {300, 41}},
+      // The f panel at the window's zoom of 1.25: under a screen's
+      // fractional scaling (panel_captions_at_scale_1.5) its glyphs fall
+      // between device pixels.
+      {"ｆ(ｘ)＝　　　ｘ ＋　　　ｘ＋　　　",
+       TAlignment::taCenter,
+       {"ＭＳ ゴシック", -20, true, clBlue},
+       {455, 49}},
       // Wider than the panel, so cut off at its edges.
       {"ｇ(ｘ)＝１／ｆ(ｘ)", TAlignment::taCenter, gothic, {90, 20}},
       {"関数名パネルをクリックすると描画するかしないか切り替えます",

@@ -158,7 +158,7 @@ void TPanelWidget::paintEvent(QPaintEvent* /*event*/) {
   painter.fillRect(width - w, 0, w, height, ToQColor(kBevelShadow));
 
   painter.setPen(palette().color(QPalette::WindowText));
-  if (!caption_.isEmpty()) painter.drawText(contentsRect(), CaptionFlags(), caption_);
+  if (!caption_.isEmpty()) captionLine_.Draw(painter, contentsRect(), CaptionFlags(), caption_);
 }
 
 int TPanelWidget::CaptionFlags() const {

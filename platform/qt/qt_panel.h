@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/core/align.h"
+#include "platform/qt/qt_caption.h"
 #include "platform/qt/qt_peer.h"
 
 class QShortcut;
@@ -48,6 +49,7 @@ class TPanelWidget : public TPeerWidget<QWidget> {
   bool Pressable() const;
 
   QString caption_;
+  TQtCaption captionLine_;  // the caption as drawn
   TAlignment alignment_ = TAlignment::taCenter;
   char accessKey_ = 0;
   std::optional<bool> checked_;
