@@ -55,6 +55,6 @@ std::vector<TPanelLine> PanelLines(double a, double b, double c, TPrecision prec
 TPanelLine WithDecimalSeparator(const TPanelLine& line, std::string_view separator);
 
 // Builds a line from its phrase.
-TPanelLine MakeLine(TLineKind kind, TCurve curve, const TPhrase& phrase);
+TPanelLine MakeLine(TLineKind kind, TCurve curve, TPhrase phrase);
 
 }  // namespace algebra

@@ -11,21 +11,22 @@ namespace {
 
 // The sizes every construct is made of, from the font.
 struct TMetrics {
-  explicit TMetrics(const QFont& font) : fm(font) {
+  explicit TMetrics(QtGlyphText& glyphs) : text(glyphs), fm(glyphs.Metrics()) {
     bar = std::max(1.0, fm.lineWidth());
     gap = std::max(1.0, bar * 1.5);
     axis = fm.strikeOutPos();
     pad = fm.horizontalAdvance(QLatin1Char(' ')) * 0.25;
     sign = fm.height() * 0.55;
   }
-  QFontMetricsF fm;
+  QtGlyphText& text;
+  const QFontMetricsF& fm;
   double bar, gap, axis, pad, sign;
 };
 
 // Moves what part holds by (dx, dy) into line.
 void Append(TLaidOut& line, const TLaidOut& part, double dx, double dy) {
   for (const TLaidOut::TText& text : part.Texts)
-    line.Texts.push_back({text.At + QPointF(dx, dy), text.Text});
+    line.Texts.push_back({text.At + QPointF(dx, dy), text.Glyphs});
   for (const QRectF& bar : part.Bars) line.Bars.push_back(bar.translated(dx, dy));
   for (const QPainterPath& sign : part.Signs) line.Signs.push_back(sign.translated(dx, dy));
 }
@@ -37,9 +38,9 @@ TLaidOut LayRun(const TMathRun& run, const TMetrics& m) {
   TLaidOut out;
   switch (run.Kind) {
     case TRunKind::Text: {
-      const QString text = ToQString(run.Text);
-      out.Box = {m.fm.horizontalAdvance(text), m.fm.ascent(), m.fm.descent()};
-      out.Texts.push_back({QPointF(0, 0), text});
+      QtGlyphText::TSet text = m.text.Set(ToQString(run.Text));
+      out.Box = {text.Width, m.fm.ascent(), m.fm.descent()};
+      out.Texts.push_back({QPointF(0, 0), std::move(text.Runs)});
       break;
     }
     case TRunKind::Fraction: {
@@ -92,16 +93,17 @@ TLaidOut LayRuns(const TMath& math, const TMetrics& m) {
 
 }  // namespace
 
-TLaidOut Lay(const TMath& math, const QFont& font) {
-  const TMetrics m(font);
+TLaidOut Lay(const TMath& math, QtGlyphText& glyphs) {
+  const TMetrics m(glyphs);
   TLaidOut line = LayRuns(math, m);
   line.Stroke = m.bar;
   return line;
 }
 
-void Paint(QPainter& painter, QPointF origin, const TLaidOut& line, const QFont& font) {
-  painter.setFont(font);
-  for (const TLaidOut::TText& text : line.Texts) painter.drawText(origin + text.At, text.Text);
+void Paint(QPainter& painter, QPointF origin, const TLaidOut& line) {
+  for (const TLaidOut::TText& text : line.Texts) {
+    for (const QGlyphRun& run : text.Glyphs) painter.drawGlyphRun(origin + text.At, run);
+  }
   const QColor colour = painter.pen().color();
   for (const QRectF& bar : line.Bars) painter.fillRect(bar.translated(origin), colour);
   if (line.Signs.empty()) return;

@@ -1,14 +1,15 @@
 #pragma once
 
-#include <QFont>
+#include <QGlyphRun>
+#include <QList>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
-#include <QString>
 #include <vector>
 
 #include "platform/core/math_runs.h"
+#include "platform/qt/qt_glyph_text.h"
 
 // Typesetting a line of mathematics as a textbook does: text on the
 // baseline, a fraction's numerator and denominator centred over and under
@@ -29,7 +30,7 @@ struct TLaidOut {
   TBox Box;
   struct TText {
     QPointF At;
-    QString Text;
+    QList<QGlyphRun> Glyphs;
   };
   std::vector<TText> Texts;
   std::vector<QRectF> Bars;
@@ -37,8 +38,9 @@ struct TLaidOut {
   double Stroke = 1;                // their pen's width
 };
 
-TLaidOut Lay(const TMath& math, const QFont& font);
+// In the glyphs' font.
+TLaidOut Lay(const TMath& math, QtGlyphText& glyphs);
 // Paints with the painter's pen colour, the baseline starting at origin.
-void Paint(QPainter& painter, QPointF origin, const TLaidOut& line, const QFont& font);
+void Paint(QPainter& painter, QPointF origin, const TLaidOut& line);
 
 }  // namespace qt_math

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "platform/components/math_view.h"
@@ -43,7 +44,7 @@ class MathLineWidget final : public QLabel {
   void paintEvent(QPaintEvent* /*event*/) override {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
-    qt_math::Paint(painter, QPointF(kMargin, kMargin + std::ceil(laid_.Box.Ascent)), laid_, font());
+    qt_math::Paint(painter, QPointF(kMargin, kMargin + std::ceil(laid_.Box.Ascent)), laid_);
     if (hasFocus()) {
       painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
       painter.drawRect(rect().adjusted(0, 0, -1, -1));
@@ -51,7 +52,10 @@ class MathLineWidget final : public QLabel {
   }
   void changeEvent(QEvent* event) override {
     QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange) Relay();
+    if (event->type() == QEvent::FontChange) {
+      glyphs_ = std::make_unique<QtGlyphText>(font());
+      Relay();
+    }
   }
 
  private:
@@ -60,13 +64,15 @@ class MathLineWidget final : public QLabel {
   // extent repaints the line alone.
   void Relay() {
     const QSize before = sizeHint();
-    laid_ = qt_math::Lay(math_, font());
+    if (!glyphs_) glyphs_ = std::make_unique<QtGlyphText>(font());
+    laid_ = qt_math::Lay(math_, *glyphs_);
     if (sizeHint() != before) updateGeometry();
     update();
   }
 
   static constexpr int kMargin = 3;
   TMath math_;
+  std::unique_ptr<QtGlyphText> glyphs_;  // for font()
   qt_math::TLaidOut laid_;
 };
 
