@@ -137,10 +137,14 @@ TPanelLine WithDecimalSeparator(const TPanelLine& line, std::string_view separat
 
 std::vector<TPanelLine> PanelLines(double a, double b, double c, TPrecision precision,
                                    std::string_view decimalSeparator) {
+  const std::optional<TQuadratic> f = Quadratic(a, b, c, precision);
+  if (!f) return {};
+  return PanelLines(*f, decimalSeparator);
+}
+
+std::vector<TPanelLine> PanelLines(const TQuadratic& f, std::string_view decimalSeparator) {
   try {
-    const std::optional<TQuadratic> f = Quadratic(a, b, c, precision);
-    if (!f) return {};
-    std::vector<TPanelLine> lines = PanelLines(*f);
+    std::vector<TPanelLine> lines = PanelLines(f);
     if (decimalSeparator != ".") {
       for (TPanelLine& line : lines) line = WithDecimalSeparator(line, decimalSeparator);
     }

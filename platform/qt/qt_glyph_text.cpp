@@ -20,50 +20,52 @@ void Append(QtGlyphText::TSet& set, const QList<QGlyphRun>& runs, double dx, dou
 QtGlyphText::QtGlyphText(const QFont& font)
     : font_(font), metrics_(font), raw_(QRawFont::fromFont(font, QFontDatabase::Japanese)) {}
 
+const QtGlyphText::TGlyph& QtGlyphText::GlyphOf(char16_t ch) {
+  auto found = glyphs_.find(ch);
+  if (found != glyphs_.end()) return found->second;
+  TGlyph glyph;
+  const QList<quint32> indexes = raw_.glyphIndexesForString(QString(QChar(ch)));
+  if (indexes.size() == 1 && indexes.front() != 0) {
+    glyph.Index = indexes.front();
+    glyph.Advance = raw_.advancesForGlyphIndexes(indexes).front().x();
+  }
+  return glyphs_.emplace(ch, glyph).first->second;
+}
+
 QtGlyphText::TSet QtGlyphText::Set(const QString& text) {
   TSet set;
   if (!raw_.isValid()) {
     AddFallback(set, text);
     return set;
   }
-  if (!raw_.glyphIndexesForString(text).contains(0)) {
-    AddOwnGlyphs(set, text);
-    return set;
-  }
-  qsizetype start = 0;
-  for (qsizetype i = 0; i < text.size();) {
-    const char32_t code = text.at(i).isHighSurrogate() && i + 1 < text.size()
-                              ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1))
-                              : text.at(i).unicode();
-    const qsizetype length = code > 0xFFFF ? 2 : 1;
-    if (raw_.supportsCharacter(code)) {
-      i += length;
+  QList<quint32> indexes;
+  QList<QPointF> positions;
+  const auto endRun = [&] {
+    if (indexes.isEmpty()) return;
+    QGlyphRun run;
+    run.setRawFont(raw_);
+    run.setGlyphIndexes(indexes);
+    run.setPositions(positions);
+    set.Runs.push_back(run);
+    indexes.clear();
+    positions.clear();
+  };
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar ch = text.at(i);
+    const TGlyph& glyph = ch.isSurrogate() ? TGlyph{} : GlyphOf(ch.unicode());
+    if (glyph.Index == 0) {
+      endRun();
+      const qsizetype length = ch.isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+      AddFallback(set, text.mid(i, length));
+      i += length - 1;
       continue;
     }
-    AddOwnGlyphs(set, QStringView(text).mid(start, i - start));
-    AddFallback(set, text.mid(i, length));
-    i += length;
-    start = i;
-  }
-  AddOwnGlyphs(set, QStringView(text).mid(start));
-  return set;
-}
-
-void QtGlyphText::AddOwnGlyphs(TSet& set, QStringView text) {
-  if (text.isEmpty()) return;
-  const QList<quint32> glyphs = raw_.glyphIndexesForString(text.toString());
-  const QList<QPointF> advances = raw_.advancesForGlyphIndexes(glyphs);
-  QList<QPointF> positions;
-  positions.reserve(glyphs.size());
-  for (const QPointF& advance : advances) {
+    indexes.push_back(glyph.Index);
     positions.push_back(QPointF(set.Width, 0));
-    set.Width += advance.x();
+    set.Width += glyph.Advance;
   }
-  QGlyphRun run;
-  run.setRawFont(raw_);
-  run.setGlyphIndexes(glyphs);
-  run.setPositions(positions);
-  set.Runs.push_back(run);
+  endRun();
+  return set;
 }
 
 void QtGlyphText::AddFallback(TSet& set, const QString& text) {

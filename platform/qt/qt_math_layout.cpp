@@ -91,7 +91,63 @@ TLaidOut LayRuns(const TMath& math, const TMetrics& m) {
   return line;
 }
 
+// A glyph of a laid-out line, where it stands.
+struct TPlaced {
+  quint32 Index;
+  QPointF At;
+  const QGlyphRun* Run;
+  bool operator==(const TPlaced& other) const { return Index == other.Index && At == other.At; }
+};
+
+std::vector<TPlaced> Placed(const TLaidOut& line) {
+  std::vector<TPlaced> placed;
+  for (const TLaidOut::TText& text : line.Texts) {
+    for (const QGlyphRun& run : text.Glyphs) {
+      const QList<quint32> indexes = run.glyphIndexes();
+      const QList<QPointF> positions = run.positions();
+      for (qsizetype i = 0; i < indexes.size(); ++i) {
+        placed.push_back({indexes[i], text.At + positions[i], &run});
+      }
+    }
+  }
+  return placed;
+}
+
+// The glyphs of one that are not where the other has them: all but the
+// run the two begin with and the run they end with.
+QRectF ChangedGlyphs(const std::vector<TPlaced>& one, const std::vector<TPlaced>& other) {
+  std::size_t first = 0;
+  while (first < one.size() && first < other.size() && one[first] == other[first]) ++first;
+  std::size_t last = 0;
+  while (last < one.size() - first && last < other.size() - first &&
+         one[one.size() - 1 - last] == other[other.size() - 1 - last])
+    ++last;
+  QRectF changed;
+  for (std::size_t i = first; i < one.size() - last; ++i) {
+    changed |= one[i].Run->rawFont().boundingRect(one[i].Index).translated(one[i].At);
+  }
+  return changed;
+}
+
+QRectF Strokes(const TLaidOut& line) {
+  QRectF strokes;
+  for (const QRectF& bar : line.Bars) strokes |= bar;
+  for (const QPainterPath& sign : line.Signs) strokes |= sign.boundingRect();
+  return strokes.adjusted(-line.Stroke, -line.Stroke, line.Stroke, line.Stroke);
+}
+
 }  // namespace
+
+QRectF Changed(const TLaidOut& before, const TLaidOut& after) {
+  const std::vector<TPlaced> old = Placed(before);
+  const std::vector<TPlaced> now = Placed(after);
+  QRectF changed = ChangedGlyphs(old, now) | ChangedGlyphs(now, old);
+  if (before.Bars != after.Bars || before.Signs != after.Signs) {
+    changed |= Strokes(before) | Strokes(after);
+  }
+  // Antialiasing reaches a pixel beyond a glyph's box.
+  return changed.isEmpty() ? changed : changed.adjusted(-1, -1, 1, 1);
+}
 
 TLaidOut Lay(const TMath& math, QtGlyphText& glyphs) {
   const TMetrics m(glyphs);

@@ -40,6 +40,10 @@ struct TLaidOut {
 
 // In the glyphs' font.
 TLaidOut Lay(const TMath& math, QtGlyphText& glyphs);
+// Where two layouts of the same extents differ, from the line's start on its
+// baseline: an animation tick changes a few digits of a line, and only those
+// are painted again. Empty where they are the same.
+QRectF Changed(const TLaidOut& before, const TLaidOut& after);
 // Paints with the painter's pen colour, the baseline starting at origin.
 void Paint(QPainter& painter, QPointF origin, const TLaidOut& line);
 

@@ -44,7 +44,7 @@ class MathLineWidget final : public QLabel {
   void paintEvent(QPaintEvent* /*event*/) override {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
-    qt_math::Paint(painter, QPointF(kMargin, kMargin + std::ceil(laid_.Box.Ascent)), laid_);
+    qt_math::Paint(painter, Origin(), laid_);
     if (hasFocus()) {
       painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
       painter.drawRect(rect().adjusted(0, 0, -1, -1));
@@ -63,12 +63,23 @@ class MathLineWidget final : public QLabel {
   // the line's does, so a tick that only changes numbers of the same
   // extent repaints the line alone.
   void Relay() {
-    const QSize before = sizeHint();
+    const QSize size = sizeHint();
     if (!glyphs_) glyphs_ = std::make_unique<QtGlyphText>(font());
-    laid_ = qt_math::Lay(math_, *glyphs_);
-    if (sizeHint() != before) updateGeometry();
-    update();
+    qt_math::TLaidOut laid = qt_math::Lay(math_, *glyphs_);
+    const bool sameBox = laid.Box.Width == laid_.Box.Width && laid.Box.Ascent == laid_.Box.Ascent &&
+                         laid.Box.Descent == laid_.Box.Descent;
+    const QRectF changed = sameBox ? qt_math::Changed(laid_, laid) : QRectF();
+    laid_ = std::move(laid);
+    if (sizeHint() != size) updateGeometry();
+    if (!sameBox) {
+      update();
+    } else if (!changed.isEmpty()) {
+      update(changed.translated(Origin()).toAlignedRect());
+    }
   }
+
+  // Where the line's baseline starts.
+  QPointF Origin() const { return {kMargin, kMargin + std::ceil(laid_.Box.Ascent)}; }
 
   static constexpr int kMargin = 3;
   TMath math_;
