@@ -42,13 +42,32 @@ TPhrase FourDigits(long double magnitude) {
   return phrase;
 }
 
+// value >= 0 with two places as the edits show it. The last few are kept:
+// an animation tick's lines write the vertex's x four times and most other
+// values twice.
+const std::string& TwoPlacesText(double value) {
+  struct TWritten {
+    double Value = -1;
+    std::string Text;
+  };
+  thread_local std::array<TWritten, 8> written;
+  thread_local std::size_t next = 0;
+  for (const TWritten& w : written) {
+    if (w.Value == value) return w.Text;
+  }
+  TWritten& w = written[next];
+  next = (next + 1) % written.size();
+  w.Value = value;
+  w.Text = number_text::FormatFixed2(value, ".");
+  w.Text.erase(0, w.Text.find_first_not_of(' '));  // the field's padding
+  return w.Text;
+}
+
 TPhrase TwoPlaces(long double magnitude) {
   const double value = static_cast<double>(magnitude);
   if (!std::isfinite(value)) return FourDigits(magnitude);
-  std::string text = number_text::FormatFixed2(value, ".");
-  text.erase(0, text.find_first_not_of(' '));  // the field's padding
   TPhrase result;
-  result.Add(text);
+  result.Add(TwoPlacesText(value));
   return result;
 }
 

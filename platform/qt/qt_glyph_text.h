@@ -3,11 +3,33 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGlyphRun>
-#include <QList>
+#include <QPointF>
 #include <QRawFont>
 #include <QString>
 #include <map>
 #include <unordered_map>
+#include <vector>
+
+// Glyphs word by word, each at its place from a line's start on its
+// baseline, in plain arrays: a paint hands a word's part of them to one
+// QGlyphRun without copying, and passes over the words it need not paint.
+struct TGlyphWords {
+  struct TWord {
+    std::size_t First = 0, Count = 0;  // in Indexes and Positions
+    double Left = 0, Right = 0;        // its advance, horizontally
+    std::size_t Font = 0;              // in Fonts
+  };
+  std::vector<quint32> Indexes;
+  std::vector<QPointF> Positions;
+  std::vector<TWord> Words;
+  std::vector<QRawFont> Fonts;
+
+  // Appends other's words moved by offset.
+  void Append(const TGlyphWords& other, QPointF offset);
+  // Whether word w here and word v of other are the same glyphs in the same
+  // places.
+  bool SameWord(std::size_t w, const TGlyphWords& other, std::size_t v) const;
+};
 
 // Text set glyph by glyph from the font's own tables, without shaping. The
 // values panel's lines change their numbers on every animation tick, and
@@ -18,29 +40,28 @@
 // fonts, and is kept too: such characters are a few symbols (≤, ≈).
 class QtGlyphText {
  public:
-  // Glyphs positioned from the text's start on its baseline.
-  struct TSet {
-    double Width = 0;
-    QList<QGlyphRun> Runs;
-  };
-
   explicit QtGlyphText(const QFont& font);
 
   const QFontMetricsF& Metrics() const { return metrics_; }
-  TSet Set(const QString& text);
+  // The text's words from (0, 0), a word between spaces; its advance.
+  double Set(const QString& text, TGlyphWords& words);
 
  private:
   struct TGlyph {
     quint32 Index = 0;  // 0: not in the font
     double Advance = 0;
   };
+  struct TFallback {
+    TGlyphWords Words;
+    double Advance = 0;
+  };
 
   const TGlyph& GlyphOf(char16_t ch);
-  void AddFallback(TSet& set, const QString& text);
+  const TFallback& FallbackOf(const QString& text);
 
   QFont font_;
   QFontMetricsF metrics_;
   QRawFont raw_;
   std::unordered_map<char16_t, TGlyph> glyphs_;
-  std::map<QString, TSet> fallbacks_;
+  std::map<QString, TFallback> fallbacks_;
 };

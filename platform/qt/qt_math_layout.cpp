@@ -25,8 +25,7 @@ struct TMetrics {
 
 // Moves what part holds by (dx, dy) into line.
 void Append(TLaidOut& line, const TLaidOut& part, double dx, double dy) {
-  for (const TLaidOut::TText& text : part.Texts)
-    line.Texts.push_back({text.At + QPointF(dx, dy), text.Glyphs});
+  line.Glyphs.Append(part.Glyphs, QPointF(dx, dy));
   for (const QRectF& bar : part.Bars) line.Bars.push_back(bar.translated(dx, dy));
   for (const QPainterPath& sign : part.Signs) line.Signs.push_back(sign.translated(dx, dy));
 }
@@ -38,9 +37,7 @@ TLaidOut LayRun(const TMathRun& run, const TMetrics& m) {
   TLaidOut out;
   switch (run.Kind) {
     case TRunKind::Text: {
-      QtGlyphText::TSet text = m.text.Set(ToQString(run.Text));
-      out.Box = {text.Width, m.fm.ascent(), m.fm.descent()};
-      out.Texts.push_back({QPointF(0, 0), std::move(text.Runs)});
+      out.Box = {m.text.Set(ToQString(run.Text), out.Glyphs), m.fm.ascent(), m.fm.descent()};
       break;
     }
     case TRunKind::Fraction: {
@@ -91,43 +88,8 @@ TLaidOut LayRuns(const TMath& math, const TMetrics& m) {
   return line;
 }
 
-// A glyph of a laid-out line, where it stands.
-struct TPlaced {
-  quint32 Index;
-  QPointF At;
-  const QGlyphRun* Run;
-  bool operator==(const TPlaced& other) const { return Index == other.Index && At == other.At; }
-};
-
-std::vector<TPlaced> Placed(const TLaidOut& line) {
-  std::vector<TPlaced> placed;
-  for (const TLaidOut::TText& text : line.Texts) {
-    for (const QGlyphRun& run : text.Glyphs) {
-      const QList<quint32> indexes = run.glyphIndexes();
-      const QList<QPointF> positions = run.positions();
-      for (qsizetype i = 0; i < indexes.size(); ++i) {
-        placed.push_back({indexes[i], text.At + positions[i], &run});
-      }
-    }
-  }
-  return placed;
-}
-
-// The glyphs of one that are not where the other has them: all but the
-// run the two begin with and the run they end with.
-QRectF ChangedGlyphs(const std::vector<TPlaced>& one, const std::vector<TPlaced>& other) {
-  std::size_t first = 0;
-  while (first < one.size() && first < other.size() && one[first] == other[first]) ++first;
-  std::size_t last = 0;
-  while (last < one.size() - first && last < other.size() - first &&
-         one[one.size() - 1 - last] == other[other.size() - 1 - last])
-    ++last;
-  QRectF changed;
-  for (std::size_t i = first; i < one.size() - last; ++i) {
-    changed |= one[i].Run->rawFont().boundingRect(one[i].Index).translated(one[i].At);
-  }
-  return changed;
-}
+// How far a word's ink may reach beyond its advance, to either side.
+double InkReach(const TLaidOut& line) { return line.Box.Ascent / 2; }
 
 QRectF Strokes(const TLaidOut& line) {
   QRectF strokes;
@@ -139,14 +101,30 @@ QRectF Strokes(const TLaidOut& line) {
 }  // namespace
 
 QRectF Changed(const TLaidOut& before, const TLaidOut& after) {
-  const std::vector<TPlaced> old = Placed(before);
-  const std::vector<TPlaced> now = Placed(after);
-  QRectF changed = ChangedGlyphs(old, now) | ChangedGlyphs(now, old);
+  const TGlyphWords& old = before.Glyphs;
+  const TGlyphWords& now = after.Glyphs;
+  QRectF changed;  // its horizontal extent
+  const auto add = [&changed](const TGlyphWords::TWord& word) {
+    changed |= QRectF(word.Left, 0, word.Right - word.Left, 1);
+  };
+  if (old.Words.size() == now.Words.size()) {
+    for (std::size_t w = 0; w < old.Words.size(); ++w) {
+      if (old.SameWord(w, now, w)) continue;
+      add(old.Words[w]);
+      add(now.Words[w]);
+    }
+  } else {
+    changed = QRectF(0, 0, std::max(before.Box.Width, after.Box.Width), 1);
+  }
   if (before.Bars != after.Bars || before.Signs != after.Signs) {
     changed |= Strokes(before) | Strokes(after);
   }
-  // Antialiasing reaches a pixel beyond a glyph's box.
-  return changed.isEmpty() ? changed : changed.adjusted(-1, -1, 1, 1);
+  if (changed.isEmpty()) return changed;
+  // The whole height of the line, and the ink beyond the words' advances.
+  const double reach = InkReach(after);
+  return QRectF(changed.left() - reach, -after.Box.Ascent, changed.width() + 2 * reach,
+                after.Box.Ascent + after.Box.Descent)
+      .adjusted(-1, -1, 1, 1);
 }
 
 TLaidOut Lay(const TMath& math, QtGlyphText& glyphs) {
@@ -156,9 +134,18 @@ TLaidOut Lay(const TMath& math, QtGlyphText& glyphs) {
   return line;
 }
 
-void Paint(QPainter& painter, QPointF origin, const TLaidOut& line) {
-  for (const TLaidOut::TText& text : line.Texts) {
-    for (const QGlyphRun& run : text.Glyphs) painter.drawGlyphRun(origin + text.At, run);
+void Paint(QPainter& painter, QPointF origin, const TLaidOut& line, const QRectF& painted) {
+  const TGlyphWords& glyphs = line.Glyphs;
+  const double reach = InkReach(line);
+  QGlyphRun run;
+  for (const TGlyphWords::TWord& word : glyphs.Words) {
+    if (origin.x() + word.Right + reach < painted.left() ||
+        origin.x() + word.Left - reach > painted.right())
+      continue;
+    run.setRawFont(glyphs.Fonts[word.Font]);
+    run.setRawData(&glyphs.Indexes[word.First], &glyphs.Positions[word.First],
+                   static_cast<int>(word.Count));
+    painter.drawGlyphRun(origin, run);
   }
   const QColor colour = painter.pen().color();
   for (const QRectF& bar : line.Bars) painter.fillRect(bar.translated(origin), colour);

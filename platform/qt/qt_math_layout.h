@@ -28,11 +28,7 @@ struct TBox {
 // What is painted, from the line's start on its baseline.
 struct TLaidOut {
   TBox Box;
-  struct TText {
-    QPointF At;
-    QList<QGlyphRun> Glyphs;
-  };
-  std::vector<TText> Texts;
+  TGlyphWords Glyphs;
   std::vector<QRectF> Bars;
   std::vector<QPainterPath> Signs;  // the roots' signs, stroked
   double Stroke = 1;                // their pen's width
@@ -44,7 +40,8 @@ TLaidOut Lay(const TMath& math, QtGlyphText& glyphs);
 // baseline: an animation tick changes a few digits of a line, and only those
 // are painted again. Empty where they are the same.
 QRectF Changed(const TLaidOut& before, const TLaidOut& after);
-// Paints with the painter's pen colour, the baseline starting at origin.
-void Paint(QPainter& painter, QPointF origin, const TLaidOut& line);
+// Paints with the painter's pen colour, the baseline starting at origin;
+// the words wholly beside what is to be painted are passed over.
+void Paint(QPainter& painter, QPointF origin, const TLaidOut& line, const QRectF& painted);
 
 }  // namespace qt_math

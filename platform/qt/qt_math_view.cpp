@@ -2,6 +2,7 @@
 // qt_math, one under another.
 #include <QEvent>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 #include <cmath>
@@ -41,10 +42,10 @@ class MathLineWidget final : public QLabel {
   QSize minimumSizeHint() const override { return sizeHint(); }
 
  protected:
-  void paintEvent(QPaintEvent* /*event*/) override {
+  void paintEvent(QPaintEvent* event) override {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
-    qt_math::Paint(painter, Origin(), laid_);
+    qt_math::Paint(painter, Origin(), laid_, event->rect());
     if (hasFocus()) {
       painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
       painter.drawRect(rect().adjusted(0, 0, -1, -1));
