@@ -83,11 +83,11 @@ const QtGlyphText::TFallback& QtGlyphText::FallbackOf(const QString& text) {
   return fallbacks_.emplace(text, std::move(fallback)).first->second;
 }
 
-double QtGlyphText::Set(const QString& text, TGlyphWords& words) {
+double QtGlyphText::Set(const QString& text, double start, TGlyphWords& words) {
   const auto own = static_cast<std::size_t>(
       std::find(words.Fonts.begin(), words.Fonts.end(), raw_) - words.Fonts.begin());
   if (own == words.Fonts.size()) words.Fonts.push_back(raw_);
-  double x = 0;
+  double x = start;
   bool inWord = false;
   for (qsizetype i = 0; i < text.size(); ++i) {
     const QChar ch = text.at(i);
@@ -116,5 +116,5 @@ double QtGlyphText::Set(const QString& text, TGlyphWords& words) {
     words.Words.back().Count += 1;
     words.Words.back().Right = x;
   }
-  return x;
+  return x - start;
 }

@@ -43,8 +43,9 @@ class QtGlyphText {
   explicit QtGlyphText(const QFont& font);
 
   const QFontMetricsF& Metrics() const { return metrics_; }
-  // The text's words from (0, 0), a word between spaces; its advance.
-  double Set(const QString& text, TGlyphWords& words);
+  // Appends the text's words from (x, 0), a word between spaces; its
+  // advance.
+  double Set(const QString& text, double x, TGlyphWords& words);
 
  private:
   struct TGlyph {

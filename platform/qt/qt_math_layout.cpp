@@ -37,7 +37,7 @@ TLaidOut LayRun(const TMathRun& run, const TMetrics& m) {
   TLaidOut out;
   switch (run.Kind) {
     case TRunKind::Text: {
-      out.Box = {m.text.Set(ToQString(run.Text), out.Glyphs), m.fm.ascent(), m.fm.descent()};
+      out.Box = {m.text.Set(ToQString(run.Text), 0, out.Glyphs), m.fm.ascent(), m.fm.descent()};
       break;
     }
     case TRunKind::Fraction: {
@@ -79,6 +79,11 @@ TLaidOut LayRuns(const TMath& math, const TMetrics& m) {
   TLaidOut line;
   line.Box = {0, m.fm.ascent(), m.fm.descent()};
   for (const TMathRun& run : math) {
+    if (run.Kind == TRunKind::Text) {
+      // Straight into the line: most lines are text alone.
+      line.Box.Width += m.text.Set(ToQString(run.Text), line.Box.Width, line.Glyphs);
+      continue;
+    }
     const TLaidOut part = LayRun(run, m);
     Append(line, part, line.Box.Width, 0);
     line.Box.Width += part.Box.Width;
@@ -137,16 +142,30 @@ TLaidOut Lay(const TMath& math, QtGlyphText& glyphs) {
 void Paint(QPainter& painter, QPointF origin, const TLaidOut& line, const QRectF& painted) {
   const TGlyphWords& glyphs = line.Glyphs;
   const double reach = InkReach(line);
+  // Neighbouring words to be painted in one font are one run of glyphs.
   QGlyphRun run;
+  std::size_t first = 0, count = 0, font = 0;
+  const auto paint = [&] {
+    if (count == 0) return;
+    run.setRawFont(glyphs.Fonts[font]);
+    run.setRawData(&glyphs.Indexes[first], &glyphs.Positions[first], static_cast<int>(count));
+    painter.drawGlyphRun(origin, run);
+    count = 0;
+  };
   for (const TGlyphWords::TWord& word : glyphs.Words) {
     if (origin.x() + word.Right + reach < painted.left() ||
-        origin.x() + word.Left - reach > painted.right())
+        origin.x() + word.Left - reach > painted.right()) {
+      paint();
       continue;
-    run.setRawFont(glyphs.Fonts[word.Font]);
-    run.setRawData(&glyphs.Indexes[word.First], &glyphs.Positions[word.First],
-                   static_cast<int>(word.Count));
-    painter.drawGlyphRun(origin, run);
+    }
+    if (count > 0 && (word.Font != font || word.First != first + count)) paint();
+    if (count == 0) {
+      first = word.First;
+      font = word.Font;
+    }
+    count += word.Count;
   }
+  paint();
   const QColor colour = painter.pen().color();
   for (const QRectF& bar : line.Bars) painter.fillRect(bar.translated(origin), colour);
   if (line.Signs.empty()) return;

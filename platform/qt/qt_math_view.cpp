@@ -24,6 +24,8 @@ class MathLineWidget final : public QLabel {
   MathLineWidget(const TMathLine& line, QWidget* parent) : QLabel(parent) {
     setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // It fills its own background: Qt need not paint the view's beneath.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     Set(line);
   }
 
@@ -44,6 +46,7 @@ class MathLineWidget final : public QLabel {
  protected:
   void paintEvent(QPaintEvent* event) override {
     QPainter painter(this);
+    painter.fillRect(event->rect(), palette().color(backgroundRole()));
     painter.setPen(palette().color(QPalette::WindowText));
     qt_math::Paint(painter, Origin(), laid_, event->rect());
     if (hasFocus()) {
