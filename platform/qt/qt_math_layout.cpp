@@ -9,18 +9,10 @@ namespace qt_math {
 
 namespace {
 
-// The sizes every construct is made of, from the font.
+// The font's glyphs and sizes.
 struct TMetrics {
-  explicit TMetrics(QtGlyphText& glyphs) : text(glyphs), fm(glyphs.Metrics()) {
-    bar = std::max(1.0, fm.lineWidth());
-    gap = std::max(1.0, bar * 1.5);
-    axis = fm.strikeOutPos();
-    pad = fm.horizontalAdvance(QLatin1Char(' ')) * 0.25;
-    sign = fm.height() * 0.55;
-  }
   QtGlyphText& text;
-  const QFontMetricsF& fm;
-  double bar, gap, axis, pad, sign;
+  const TSizes& size;
 };
 
 // Moves what part holds by (dx, dy) into line.
@@ -37,38 +29,41 @@ TLaidOut LayRun(const TMathRun& run, const TMetrics& m) {
   TLaidOut out;
   switch (run.Kind) {
     case TRunKind::Text: {
-      out.Box = {m.text.Set(ToQString(run.Text), 0, out.Glyphs), m.fm.ascent(), m.fm.descent()};
+      out.Box = {m.text.Set(ToQString(run.Text), 0, out.Glyphs), m.size.ascent, m.size.descent};
       break;
     }
     case TRunKind::Fraction: {
       const TLaidOut upper = LayRuns(run.Upper, m);
       const TLaidOut lower = LayRuns(run.Lower, m);
-      const double width = std::max(upper.Box.Width, lower.Box.Width) + 2 * m.pad;
-      out.Box = {width, m.axis + m.bar / 2 + m.gap + upper.Box.Descent + upper.Box.Ascent,
-                 std::max(m.fm.descent(),
-                          -m.axis + m.bar / 2 + m.gap + lower.Box.Ascent + lower.Box.Descent)};
-      out.Bars.push_back(QRectF(m.pad / 2, -m.axis - m.bar / 2, width - m.pad, m.bar));
+      const double width = std::max(upper.Box.Width, lower.Box.Width) + 2 * m.size.pad;
+      out.Box = {width,
+                 m.size.axis + m.size.bar / 2 + m.size.gap + upper.Box.Descent + upper.Box.Ascent,
+                 std::max(m.size.descent, -m.size.axis + m.size.bar / 2 + m.size.gap +
+                                              lower.Box.Ascent + lower.Box.Descent)};
+      out.Bars.push_back(
+          QRectF(m.size.pad / 2, -m.size.axis - m.size.bar / 2, width - m.size.pad, m.size.bar));
       Append(out, upper, (width - upper.Box.Width) / 2,
-             -m.axis - m.bar / 2 - m.gap - upper.Box.Descent);
+             -m.size.axis - m.size.bar / 2 - m.size.gap - upper.Box.Descent);
       Append(out, lower, (width - lower.Box.Width) / 2,
-             -m.axis + m.bar / 2 + m.gap + lower.Box.Ascent);
+             -m.size.axis + m.size.bar / 2 + m.size.gap + lower.Box.Ascent);
       break;
     }
     case TRunKind::Root: {
       const TLaidOut radicand = LayRuns(run.Upper, m);
-      out.Box = {m.sign + radicand.Box.Width + m.pad, radicand.Box.Ascent + m.gap + m.bar,
-                 radicand.Box.Descent};
-      const double top = -radicand.Box.Ascent - m.gap - m.bar / 2;
+      out.Box = {m.size.sign + radicand.Box.Width + m.size.pad,
+                 radicand.Box.Ascent + m.size.gap + m.size.bar, radicand.Box.Descent};
+      const double top = -radicand.Box.Ascent - m.size.gap - m.size.bar / 2;
       // The sign: a short tick, down to the foot, up to the bar.
       QPainterPath sign;
-      sign.moveTo(m.sign * 0.05, -m.axis * 0.9);
-      sign.lineTo(m.sign * 0.25, -m.axis * 1.1);
-      sign.lineTo(m.sign * 0.5, radicand.Box.Descent * 0.6);
-      sign.lineTo(m.sign * 0.95, top);
+      sign.moveTo(m.size.sign * 0.05, -m.size.axis * 0.9);
+      sign.lineTo(m.size.sign * 0.25, -m.size.axis * 1.1);
+      sign.lineTo(m.size.sign * 0.5, radicand.Box.Descent * 0.6);
+      sign.lineTo(m.size.sign * 0.95, top);
       out.Signs.push_back(sign);
-      out.Bars.push_back(QRectF(m.sign * 0.95, top - m.bar / 2,
-                                m.sign * 0.05 + radicand.Box.Width + m.pad / 2, m.bar));
-      Append(out, radicand, m.sign, 0);
+      out.Bars.push_back(QRectF(m.size.sign * 0.95, top - m.size.bar / 2,
+                                m.size.sign * 0.05 + radicand.Box.Width + m.size.pad / 2,
+                                m.size.bar));
+      Append(out, radicand, m.size.sign, 0);
       break;
     }
   }
@@ -77,7 +72,7 @@ TLaidOut LayRun(const TMathRun& run, const TMetrics& m) {
 
 TLaidOut LayRuns(const TMath& math, const TMetrics& m) {
   TLaidOut line;
-  line.Box = {0, m.fm.ascent(), m.fm.descent()};
+  line.Box = {0, m.size.ascent, m.size.descent};
   for (const TMathRun& run : math) {
     if (run.Kind == TRunKind::Text) {
       // Straight into the line: most lines are text alone.
@@ -132,10 +127,19 @@ QRectF Changed(const TLaidOut& before, const TLaidOut& after) {
       .adjusted(-1, -1, 1, 1);
 }
 
-TLaidOut Lay(const TMath& math, QtGlyphText& glyphs) {
-  const TMetrics m(glyphs);
+TSizes::TSizes(const QFontMetricsF& fm)
+    : bar(std::max(1.0, fm.lineWidth())),
+      gap(std::max(1.0, bar * 1.5)),
+      axis(fm.strikeOutPos()),
+      pad(fm.horizontalAdvance(QLatin1Char(' ')) * 0.25),
+      sign(fm.height() * 0.55),
+      ascent(fm.ascent()),
+      descent(fm.descent()) {}
+
+TLaidOut Lay(const TMath& math, QtGlyphText& glyphs, const TSizes& sizes) {
+  const TMetrics m{glyphs, sizes};
   TLaidOut line = LayRuns(math, m);
-  line.Stroke = m.bar;
+  line.Stroke = m.size.bar;
   return line;
 }
 

@@ -34,8 +34,15 @@ struct TLaidOut {
   double Stroke = 1;                // their pen's width
 };
 
-// In the glyphs' font.
-TLaidOut Lay(const TMath& math, QtGlyphText& glyphs);
+// The sizes every construct is made of, from the font: worked out once, as
+// a tick lays out every line again.
+struct TSizes {
+  explicit TSizes(const QFontMetricsF& fm);
+  double bar, gap, axis, pad, sign, ascent, descent;
+};
+
+// In the glyphs' font, of those sizes.
+TLaidOut Lay(const TMath& math, QtGlyphText& glyphs, const TSizes& sizes);
 // Where two layouts of the same extents differ, from the line's start on its
 // baseline: an animation tick changes a few digits of a line, and only those
 // are painted again. Empty where they are the same.

@@ -57,7 +57,7 @@ class MathLineWidget final : public QLabel {
   void changeEvent(QEvent* event) override {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
-      glyphs_ = std::make_unique<QtGlyphText>(font());
+      glyphs_.reset();
       Relay();
     }
   }
@@ -68,8 +68,11 @@ class MathLineWidget final : public QLabel {
   // extent repaints the line alone.
   void Relay() {
     const QSize size = sizeHint();
-    if (!glyphs_) glyphs_ = std::make_unique<QtGlyphText>(font());
-    qt_math::TLaidOut laid = qt_math::Lay(math_, *glyphs_);
+    if (!glyphs_) {
+      glyphs_ = std::make_unique<QtGlyphText>(font());
+      sizes_ = std::make_unique<qt_math::TSizes>(glyphs_->Metrics());
+    }
+    qt_math::TLaidOut laid = qt_math::Lay(math_, *glyphs_, *sizes_);
     const bool sameBox = laid.Box.Width == laid_.Box.Width && laid.Box.Ascent == laid_.Box.Ascent &&
                          laid.Box.Descent == laid_.Box.Descent;
     const QRectF changed = sameBox ? qt_math::Changed(laid_, laid) : QRectF();
@@ -88,6 +91,7 @@ class MathLineWidget final : public QLabel {
   static constexpr int kMargin = 3;
   TMath math_;
   std::unique_ptr<QtGlyphText> glyphs_;  // for font()
+  std::unique_ptr<qt_math::TSizes> sizes_;
   qt_math::TLaidOut laid_;
 };
 
