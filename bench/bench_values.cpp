@@ -81,7 +81,7 @@ BENCHMARK(BM_TickAndPaintWithPanel);
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", /*overwrite=*/0);
+  setenv("QT_QPA_PLATFORM", ZAHYOU_OFFSCREEN, /*overwrite=*/0);
   TApplication application(argc, argv);
   AnimatedWindow w = AnimatedWindow::Start(application);
   window = &w;
