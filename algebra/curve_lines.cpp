@@ -1,5 +1,6 @@
 // The lines of g = 1/f and h = ±√f, and the panel's lines in order.
 #include <exception>
+#include <utility>
 
 #include "algebra/decimal_separator.h"
 #include "algebra/line_phrases.h"
@@ -10,14 +11,17 @@ namespace algebra {
 namespace {
 
 TPhrase ReciprocalName() {
-  return TPhrase()
-      .Add("g = ", "ｇ＝")
+  TPhrase result;
+  result.Add("g = ", "ｇ＝")
       .Add(FractionRun({TextRun("1")}, {TextRun("f")}), "ｆ分の1")
       .Add("：", "");
+  return result;
 }
 
 TPhrase RootName() {
-  return TPhrase().Add("h = ±", "ｈ＝プラスマイナス").Add(RootRun({TextRun("f")}), "ルートｆ");
+  TPhrase result;
+  result.Add("h = ±", "ｈ＝プラスマイナス").Add(RootRun({TextRun("f")}), "ルートｆ");
+  return result;
 }
 
 // Where h is drawn, from the roots r1 <= r2 and the sign of the leading
@@ -30,7 +34,13 @@ TPhrase Between(const TValue& lo, const TValue& hi, TPrecision precision) {
   return TwoNumbers(lo, hi, precision, {"", "ｘが"}, {" ≤ x ≤ ", "以上"}, {"", "以下"});
 }
 
-TPhrase Everywhere() { return TPhrase().Add("すべてのx", "すべてのｘ"); }
+TPhrase Everywhere() {
+  {
+    TPhrase result;
+    result.Add("すべてのx", "すべてのｘ");
+    return result;
+  }
+}
 
 }  // namespace
 
@@ -52,11 +62,11 @@ std::optional<TPanelLine> ReciprocalLine(const TQuadratic& f) {
       line.Add("y = 0", "ｙ＝0");
       if (f.TurnY) {
         line.Add("　fの頂点に対応する点 ", "。ｆの頂点に対応する点は、");
-        line.Add(Point(f.P, *f.TurnY, precision).Visual, PointReading(f.P, *f.TurnY, precision));
+        line.Add(Point(f.P, *f.TurnY, precision));
       }
       break;
   }
-  return MakeLine(TLineKind::Reciprocal, TCurve::G, line);
+  return MakeLine(TLineKind::Reciprocal, TCurve::G, std::move(line));
 }
 
 std::optional<TPanelLine> RootLine(const TQuadratic& f) {
@@ -96,15 +106,16 @@ std::optional<TPanelLine> RootLine(const TQuadratic& f) {
   } else {
     line.Add("：", "が描かれるのは、").Add(where);
   }
-  return MakeLine(TLineKind::Root, TCurve::H, line);
+  return MakeLine(TLineKind::Root, TCurve::H, std::move(line));
 }
 
-TPanelLine MakeLine(TLineKind kind, TCurve curve, const TPhrase& phrase) {
+TPanelLine MakeLine(TLineKind kind, TCurve curve, TPhrase phrase) {
+  std::string text = PlainText(phrase.Visual);
   return {.Kind = kind,
           .Curve = curve,
-          .Visual = phrase.Visual,
-          .Text = PlainText(phrase.Visual),
-          .Reading = phrase.Reading};
+          .Visual = std::move(phrase.Visual),
+          .Text = std::move(text),
+          .Reading = std::move(phrase.Reading)};
 }
 
 std::vector<TPanelLine> PanelLines(const TQuadratic& f) {
@@ -126,10 +137,14 @@ TPanelLine WithDecimalSeparator(const TPanelLine& line, std::string_view separat
 
 std::vector<TPanelLine> PanelLines(double a, double b, double c, TPrecision precision,
                                    std::string_view decimalSeparator) {
+  const std::optional<TQuadratic> f = Quadratic(a, b, c, precision);
+  if (!f) return {};
+  return PanelLines(*f, decimalSeparator);
+}
+
+std::vector<TPanelLine> PanelLines(const TQuadratic& f, std::string_view decimalSeparator) {
   try {
-    const std::optional<TQuadratic> f = Quadratic(a, b, c, precision);
-    if (!f) return {};
-    std::vector<TPanelLine> lines = PanelLines(*f);
+    std::vector<TPanelLine> lines = PanelLines(f);
     if (decimalSeparator != ".") {
       for (TPanelLine& line : lines) line = WithDecimalSeparator(line, decimalSeparator);
     }

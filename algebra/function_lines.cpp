@@ -1,5 +1,7 @@
 // The lines of f itself: the function, its vertex form, vertex and axis,
 // discriminant and crossings with the axes.
+#include <utility>
+
 #include "algebra/line_phrases.h"
 #include "algebra/panel_lines.h"
 
@@ -8,7 +10,9 @@ namespace algebra {
 namespace {
 
 TPhrase Factor(const std::string& visual, const std::string& reading) {
-  return TPhrase().Add(visual, reading);
+  TPhrase result;
+  result.Add(visual, reading);
+  return result;
 }
 
 }  // namespace
@@ -27,7 +31,7 @@ std::optional<TPanelLine> FunctionLine(const TQuadratic& f) {
     first = false;
   }
   if (f.C.Sign != 0 || first) AddTerm(line, f.C, precision, TPhrase(), first);
-  return MakeLine(TLineKind::Function, TCurve::F, line);
+  return MakeLine(TLineKind::Function, TCurve::F, std::move(line));
 }
 
 std::optional<TPanelLine> VertexFormLine(const TQuadratic& f) {
@@ -50,18 +54,17 @@ std::optional<TPanelLine> VertexFormLine(const TQuadratic& f) {
   }
   AddTerm(line, f.A, precision, square, true);
   if (f.Q.Sign != 0) AddTerm(line, f.Q, precision, TPhrase(), false);
-  return MakeLine(TLineKind::VertexForm, TCurve::F, line);
+  return MakeLine(TLineKind::VertexForm, TCurve::F, std::move(line));
 }
 
 std::optional<TPanelLine> VertexAndAxisLine(const TQuadratic& f) {
   if (f.Shape != TShape::Parabola) return std::nullopt;
   const TPrecision precision = f.Precision;
   TPhrase line;
-  line.Add("頂点 ", "頂点は、").Add(Point(f.P, f.Q, precision).Visual, "");
-  line.Reading += PointReading(f.P, f.Q, precision);
+  line.Add("頂点 ", "頂点は、").Add(Point(f.P, f.Q, precision));
   line.Add("　軸 x", "。軸は、ｘ").Add(Relation(precision, {&f.P}));
   line.Add(Number(f.P, precision, TMark::Bare));
-  return MakeLine(TLineKind::VertexAndAxis, TCurve::F, line);
+  return MakeLine(TLineKind::VertexAndAxis, TCurve::F, std::move(line));
 }
 
 std::optional<TPanelLine> DiscriminantLine(const TQuadratic& f) {
@@ -82,9 +85,9 @@ std::optional<TPanelLine> DiscriminantLine(const TQuadratic& f) {
   if (sign < 0) line.Add("x軸との共有点はない", "ｘ軸との共有点はない");
   if (sign == 0) {
     line.Add("x軸と接する　接点 ", "ｘ軸と接する。接点は、");
-    line.Add(Point(f.P, Zero(), precision).Visual, PointReading(f.P, Zero(), precision));
+    line.Add(Point(f.P, Zero(), precision));
   }
-  return MakeLine(TLineKind::Discriminant, TCurve::F, line);
+  return MakeLine(TLineKind::Discriminant, TCurve::F, std::move(line));
 }
 
 std::optional<TPanelLine> XCrossingsLine(const TQuadratic& f) {
@@ -99,14 +102,14 @@ std::optional<TPanelLine> XCrossingsLine(const TQuadratic& f) {
              touch ? "ｘ軸との接点は、" : "ｘ軸との交点は、");
     line.Add(Roots(f));
   }
-  return MakeLine(TLineKind::XCrossings, TCurve::F, line);
+  return MakeLine(TLineKind::XCrossings, TCurve::F, std::move(line));
 }
 
 std::optional<TPanelLine> YCrossingLine(const TQuadratic& f) {
   TPhrase line;
   line.Add("y軸との交点 ", "ｙ軸との交点は、");
-  line.Add(Point(Zero(), f.C, f.Precision).Visual, PointReading(Zero(), f.C, f.Precision));
-  return MakeLine(TLineKind::YCrossing, TCurve::F, line);
+  line.Add(Point(Zero(), f.C, f.Precision));
+  return MakeLine(TLineKind::YCrossing, TCurve::F, std::move(line));
 }
 
 }  // namespace algebra

@@ -4,9 +4,15 @@ namespace algebra {
 
 TPhrase Relation(TPrecision precision, std::initializer_list<const TValue*> values) {
   for (const TValue* value : values) {
-    if (Rounded(*value, precision)) return TPhrase().Add(" ≈ ", "＝");
+    if (Rounded(*value, precision)) {
+      TPhrase result;
+      result.Add(" ≈ ", "＝");
+      return result;
+    }
   }
-  return TPhrase().Add(" = ", "＝");
+  TPhrase result;
+  result.Add(" = ", "＝");
+  return result;
 }
 
 void AddTerm(TPhrase& sum, const TValue& coefficient, TPrecision precision, const TPhrase& factor,
@@ -33,21 +39,17 @@ void AddTerm(TPhrase& sum, const TValue& coefficient, TPrecision precision, cons
 
 TPhrase TwoNumbers(const TValue& a, const TValue& b, TPrecision precision, const TWords& before,
                    const TWords& between, const TWords& after) {
-  return TPhrase()
-      .Add(before.Visual, before.Reading)
+  TPhrase result;
+  result.Add(before.Visual, before.Reading)
       .Add(Number(a, precision, TMark::Own))
       .Add(between.Visual, between.Reading)
       .Add(Number(b, precision, TMark::Own))
       .Add(after.Visual, after.Reading);
+  return result;
 }
 
 TPhrase Point(const TValue& x, const TValue& y, TPrecision precision) {
-  return TwoNumbers(x, y, precision, {"(", ""}, {", ", ""}, {")", ""});
-}
-
-std::string PointReading(const TValue& x, const TValue& y, TPrecision precision) {
-  return "ｘ＝" + Number(x, precision, TMark::Own).Reading + "、ｙ＝" +
-         Number(y, precision, TMark::Own).Reading;
+  return TwoNumbers(x, y, precision, {"(", "ｘ＝"}, {", ", "、ｙ＝"}, {")", ""});
 }
 
 TPhrase Roots(const TQuadratic& f) {
@@ -55,7 +57,8 @@ TPhrase Roots(const TQuadratic& f) {
   TPhrase phrase;
   phrase.Add("x", "ｘ");
   if (f.PlusMinus && precision == TPrecision::Exact) {
-    return phrase.Add(" = ", "＝").Add(PlusMinus(*f.PlusMinus));
+    phrase.Add(" = ", "＝").Add(PlusMinus(*f.PlusMinus));
+    return phrase;
   }
   const TValue& lo = f.Roots.front();
   const TValue& hi = f.Roots.back();

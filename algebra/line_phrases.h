@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "algebra/number_phrase.h"
 
@@ -18,8 +19,8 @@ void AddTerm(TPhrase& sum, const TValue& coefficient, TPrecision precision, cons
 
 // Words as shown and as read.
 struct TWords {
-  std::string Visual;
-  std::string Reading;
+  std::string_view Visual;
+  std::string_view Reading;
 };
 
 // Two numbers between words: before, a, between, b, after.
@@ -28,7 +29,6 @@ TPhrase TwoNumbers(const TValue& a, const TValue& b, TPrecision precision, const
 
 // (x, y) and its reading 「ｘ＝…、ｙ＝…」.
 TPhrase Point(const TValue& x, const TValue& y, TPrecision precision);
-std::string PointReading(const TValue& x, const TValue& y, TPrecision precision);
 
 // The roots, ascending: x = (−3 ± √17)/4, or x = −2, 1/2; reading
 // 「ｘ＝…」 or 「ｘ＝…と…」.

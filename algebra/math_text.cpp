@@ -51,35 +51,49 @@ std::string PlainText(const TMath& math) {
   return text;
 }
 
-TPhrase& TPhrase::Add(const std::string& visual, const std::string& reading) {
+TPhrase& TPhrase::Add(std::string_view visual, std::string_view reading) {
   if (!visual.empty()) {
     if (!Visual.empty() && Visual.back().Kind == TRunKind::Text) {
       Visual.back().Text += visual;
     } else {
-      Visual.push_back(TextRun(visual));
+      Visual.push_back(TextRun(std::string(visual)));
     }
   }
   Reading += reading;
   return *this;
 }
 
-TPhrase& TPhrase::Add(const TPhrase& other) {
-  for (const TMathRun& run : other.Visual) {
+TPhrase& TPhrase::Add(const TMath& visual, std::string_view reading) {
+  for (const TMathRun& run : visual) {
     if (run.Kind == TRunKind::Text) {
       Add(run.Text, "");
     } else {
       Visual.push_back(run);
     }
   }
+  Reading += reading;
+  return *this;
+}
+
+TPhrase& TPhrase::Add(const TPhrase& other) { return Add(other.Visual, other.Reading); }
+
+TPhrase& TPhrase::Add(TPhrase&& other) {
+  if (Visual.empty()) {
+    Visual = std::move(other.Visual);
+  } else {
+    for (TMathRun& run : other.Visual) {
+      if (run.Kind == TRunKind::Text) {
+        Add(run.Text, "");
+      } else {
+        Visual.push_back(std::move(run));
+      }
+    }
+  }
   Reading += other.Reading;
   return *this;
 }
 
-TPhrase& TPhrase::Add(const TMath& visual, const std::string& reading) {
-  return Add(TPhrase{visual, reading});
-}
-
-TPhrase& TPhrase::Add(TMathRun visual, const std::string& reading) {
+TPhrase& TPhrase::Add(TMathRun visual, std::string_view reading) {
   if (visual.Kind == TRunKind::Text) return Add(visual.Text, reading);
   Visual.push_back(std::move(visual));
   Reading += reading;

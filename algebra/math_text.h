@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/math_runs.h"
@@ -29,11 +30,14 @@ struct TPhrase {
   TMath Visual;
   std::string Reading;
 
-  TPhrase& Add(const std::string& visual, const std::string& reading);
-  TPhrase& Add(const std::string& both) { return Add(both, both); }
+  // Views, so that a line's many literal words are appended, not copied
+  // into strings of their own first.
+  TPhrase& Add(std::string_view visual, std::string_view reading);
+  TPhrase& Add(std::string_view both) { return Add(both, both); }
   TPhrase& Add(const TPhrase& other);
-  TPhrase& Add(TMathRun visual, const std::string& reading);
-  TPhrase& Add(const TMath& visual, const std::string& reading);
+  TPhrase& Add(TPhrase&& other);
+  TPhrase& Add(TMathRun visual, std::string_view reading);
+  TPhrase& Add(const TMath& visual, std::string_view reading);
 };
 
 }  // namespace algebra

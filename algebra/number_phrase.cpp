@@ -32,39 +32,70 @@ TPhrase FourDigits(long double magnitude) {
   TPhrase phrase;
   if (exponent >= -3 && exponent < 4) {
     std::snprintf(buffer.data(), buffer.size(), "%.*Lf", 3 - exponent, magnitude);
-    return phrase.Add(buffer.data());
+    phrase.Add(buffer.data());
+    return phrase;
   }
   const std::string mantissa = text.substr(0, e);
   const std::string power =
       exponent < 0 ? "マイナス" + std::to_string(-exponent) : std::to_string(exponent);
-  return phrase.Add(mantissa + "×10" + Superscript(exponent),
-                    mantissa + "かける10の" + power + "乗");
+  phrase.Add(mantissa + "×10" + Superscript(exponent), mantissa + "かける10の" + power + "乗");
+  return phrase;
+}
+
+// value >= 0 with two places as the edits show it. The last few are kept:
+// an animation tick's lines write the vertex's x four times and most other
+// values twice.
+const std::string& TwoPlacesText(double value) {
+  struct TWritten {
+    double Value = -1;
+    std::string Text;
+  };
+  thread_local std::array<TWritten, 8> written;
+  thread_local std::size_t next = 0;
+  for (const TWritten& w : written) {
+    if (w.Value == value) return w.Text;
+  }
+  TWritten& w = written[next];
+  next = (next + 1) % written.size();
+  w.Value = value;
+  w.Text = number_text::FormatFixed2(value, ".");
+  w.Text.erase(0, w.Text.find_first_not_of(' '));  // the field's padding
+  return w.Text;
 }
 
 TPhrase TwoPlaces(long double magnitude) {
   const double value = static_cast<double>(magnitude);
   if (!std::isfinite(value)) return FourDigits(magnitude);
-  std::string text = number_text::FormatFixed2(value, ".");
-  text.erase(0, text.find_first_not_of(' '));  // the field's padding
-  return TPhrase().Add(text);
+  TPhrase result;
+  result.Add(TwoPlacesText(value));
+  return result;
 }
 
-TPhrase Whole(const Integer& n) { return TPhrase().Add(DecimalText(Abs(n))); }
+TPhrase Whole(const Integer& n) {
+  {
+    TPhrase result;
+    result.Add(DecimalText(Abs(n)));
+    return result;
+  }
+}
 
 // |x| for a rational x.
 TPhrase RationalMagnitude(const Rational& x) {
   const Integer n = Abs(boost::multiprecision::numerator(x));
   const Integer& d = boost::multiprecision::denominator(x);
   if (d == 1) return Whole(n);
-  return TPhrase().Add(FractionRun({TextRun(DecimalText(n))}, {TextRun(DecimalText(d))}),
-                       DecimalText(d) + "分の" + DecimalText(n));
+  TPhrase result;
+  result.Add(FractionRun({TextRun(DecimalText(n))}, {TextRun(DecimalText(d))}),
+             DecimalText(d) + "分の" + DecimalText(n));
+  return result;
 }
 
 // |s|√n: √17, 2√3.
 TPhrase RootTerm(const Integer& s, const Integer& n) {
   TPhrase phrase;
   if (Abs(s) != 1) phrase.Add(DecimalText(Abs(s)));
-  return phrase.Add(RootRun({TextRun(DecimalText(n))}), "ルート" + DecimalText(n));
+  phrase.Add(RootRun({TextRun(DecimalText(n))}), "ルート" + DecimalText(n));
+  return phrase;
 }
 
 // (P op S√N)/D, where op is the sign of S, ±, or nothing when P is 0.
@@ -88,9 +119,13 @@ TPhrase OverDenominator(const TSurdParts& parts, bool plusMinus) {
   TPhrase phrase;
   if (sign == "±") phrase.Add("±", "プラスマイナス");
   if (sign == kMinus) phrase.Add(kMinus, "マイナス");
-  if (parts.D == 1) return phrase.Add(numerator);
-  return phrase.Add(FractionRun(numerator.Visual, {TextRun(DecimalText(parts.D))}),
-                    DecimalText(parts.D) + "分の" + numerator.Reading);
+  if (parts.D == 1) {
+    phrase.Add(numerator);
+    return phrase;
+  }
+  phrase.Add(FractionRun(numerator.Visual, {TextRun(DecimalText(parts.D))}),
+             DecimalText(parts.D) + "分の" + numerator.Reading);
+  return phrase;
 }
 
 }  // namespace
@@ -117,7 +152,8 @@ TPhrase Marked(const TValue& value, TPrecision precision, TMark mark, bool sign)
   TPhrase phrase;
   if (Rounded(value, precision)) phrase.Add(mark == TMark::Own ? "≈" : "", "約");
   if (sign && value.Sign < 0 && !zero) phrase.Add(kMinus, "マイナス");
-  return phrase.Add(digits);
+  phrase.Add(digits);
+  return phrase;
 }
 
 }  // namespace

@@ -51,10 +51,13 @@ std::vector<TPanelLine> PanelLines(const TQuadratic& f);
 std::vector<TPanelLine> PanelLines(double a, double b, double c, TPrecision precision,
                                    std::string_view decimalSeparator = ".");
 
+// The same for values worked out already.
+std::vector<TPanelLine> PanelLines(const TQuadratic& f, std::string_view decimalSeparator);
+
 // A line with another decimal separator than the point.
 TPanelLine WithDecimalSeparator(const TPanelLine& line, std::string_view separator);
 
 // Builds a line from its phrase.
-TPanelLine MakeLine(TLineKind kind, TCurve curve, const TPhrase& phrase);
+TPanelLine MakeLine(TLineKind kind, TCurve curve, TPhrase phrase);
 
 }  // namespace algebra

@@ -12,8 +12,7 @@ namespace {
 TPointOfInterest MakePoint(TCurve curve, TPointKind kind, const std::string& name, const TValue& x,
                            const TValue& y, TPrecision precision) {
   TPhrase phrase;
-  phrase.Add(name + " ", name + "、").Add(Point(x, y, precision).Visual, "");
-  phrase.Reading += PointReading(x, y, precision);
+  phrase.Add(name + " ", name + "、").Add(Point(x, y, precision));
   return {.Curve = curve,
           .Kind = kind,
           .X = static_cast<double>(x.Approx),

@@ -137,10 +137,67 @@ void Parabola(TQuadratic& f, const Rational& a, const Rational& b, const Rationa
   }
 }
 
+int SignOf(long double x) { return (x > 0) - (x < 0); }
+
+TValue Nearest(long double x, int sign) { return TValue{std::nullopt, x, sign}; }
+
+// Decimal precision, on each animation tick: the nearest values straight
+// from the doubles, in long double, whose range holds every product and
+// quotient of doubles. The shortest decimals differ from the doubles by
+// under 2^-53 of each, so only a discriminant that nearly cancels needs
+// them for its sign; nullopt then, and the exact way decides.
+std::optional<TQuadratic> NearestQuadratic(double a, double b, double c) {
+  const long double la = a, lb = b, lc = c;
+  TQuadratic f;
+  f.Precision = TPrecision::Decimal;
+  f.A = Nearest(la, SignOf(la));
+  f.B = Nearest(lb, SignOf(lb));
+  f.C = Nearest(lc, SignOf(lc));
+  if (a == 0) {
+    if (b != 0) {
+      f.Shape = TShape::Line;
+      f.Roots = {Nearest(-lc / lb, -f.C.Sign * f.B.Sign)};
+    } else if (c != 0) {
+      f.Shape = TShape::Constant;
+      f.Reciprocal = Nearest(1 / lc, f.C.Sign);
+    }
+    return f;
+  }
+  const long double square = lb * lb;
+  const long double product = 4 * la * lc;
+  const long double d = square - product;
+  if (std::fabs(d) <= 1e-12L * (square + std::fabs(product))) return std::nullopt;
+  f.Shape = TShape::Parabola;
+  f.D = Nearest(d, SignOf(d));
+  f.P = Nearest(-lb / (2 * la), -f.B.Sign * f.A.Sign);
+  f.Q = Nearest(-d / (4 * la), -f.D.Sign * f.A.Sign);
+  if (b == std::floor(b) && std::fmod(b, 2.0) == 0) f.DQuarter = Nearest(d / 4, f.D.Sign);
+  f.TurnY = Nearest(1 / f.Q.Approx, f.Q.Sign);
+  if (f.D.Sign < 0) return f;
+  if (c == 0) {
+    const TValue zero{std::nullopt, 0, 0};
+    const TValue other = Nearest(-lb / la, -f.B.Sign * f.A.Sign);
+    f.Roots = other.Sign < 0 ? std::vector<TValue>{other, zero} : std::vector<TValue>{zero, other};
+    return f;
+  }
+  // The quotient that adds terms of one sign, and the signs from the
+  // product c/a and the vertex, as for rounded exact roots.
+  const long double q = -(lb + std::copysign(std::sqrt(d), lb)) / 2;
+  long double x1 = q / la;
+  long double x2 = lc / q;
+  if (x1 > x2) std::swap(x1, x2);
+  const int sameSigns = f.C.Sign * f.A.Sign;
+  f.Roots = {Nearest(x1, sameSigns > 0 ? f.P.Sign : -1), Nearest(x2, sameSigns > 0 ? f.P.Sign : 1)};
+  return f;
+}
+
 }  // namespace
 
 std::optional<TQuadratic> Quadratic(double a, double b, double c, TPrecision precision) {
   if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c)) return std::nullopt;
+  if (precision == TPrecision::Decimal) {
+    if (std::optional<TQuadratic> f = NearestQuadratic(a, b, c)) return f;
+  }
   try {
     const Rational ra = ShortestDecimal(a);
     const Rational rb = ShortestDecimal(b);

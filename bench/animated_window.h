@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <benchmark/benchmark.h>
 
 #include "plane/zahyoukei2.h"
 #include "platform/components/application.h"
@@ -28,3 +29,12 @@ struct AnimatedWindow {
   // One tick as the timer gives it: through the application's guard.
   void Tick() const { TApplication::Instance().HandleEvent(form->Timer->OnTimer, form->Timer); }
 };
+
+// Runs the benchmarks the command line names, once the window is set up.
+inline int RunBenchmarks(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,7 +1,8 @@
 // The values panel's cost on the desktop (the offscreen platform): its
-// lines and dots computed, set into the Qt math view, laid out and painted
-// for each graph of the table of cases; and an animation tick with the
-// panel shown beside one without it, in the same run.
+// lines and dots computed and set into the Qt math view, which typesets
+// them, for each graph of the table of cases, then painted as well; and an
+// animation tick with the panel shown beside one without it, in the same
+// run.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -25,9 +26,10 @@ const double kTable[][3] = {
     {0.5, -3, 4},  {0, 2, -1},    {0, 0, 3},  {0.1, 0.2, 0.3}, {0.12345678901234568, 1, 1},
     {1e200, 1, 1}, {1e-300, 0, 0}};
 
-void BM_PanelForTheTable(benchmark::State& state) {
-  // A panel of its own on the window, shown, told each graph as after an
-  // Execute; the window then lays it out and paints it.
+// A panel of its own on the window, shown, told each graph as after an
+// Execute: its lines and dots worked out and the lines typeset; and, if
+// painted, the window then lays the panel out and paints it.
+void PanelForTheTable(benchmark::State& state, bool painted) {
   TValuesPanel panel(*window->form, *window->plane, *window->form->MenuValues);
   panel.Toggle();
   QCoreApplication::processEvents();
@@ -37,7 +39,7 @@ void BM_PanelForTheTable(benchmark::State& state) {
       shown = TGraph{};
       for (int i = 1; i <= 3; ++i) shown->Coef[i] = c[i - 1];
       panel.PlaneChanged({TPlaneChange::Executed, shown, true, false});
-      QCoreApplication::processEvents();
+      if (painted) QCoreApplication::processEvents();
     }
   }
   // The time of one iteration is that of the whole table.
@@ -45,7 +47,11 @@ void BM_PanelForTheTable(benchmark::State& state) {
   panel.Toggle();
   QCoreApplication::processEvents();
 }
+
+void BM_PanelForTheTable(benchmark::State& state) { PanelForTheTable(state, false); }
 BENCHMARK(BM_PanelForTheTable)->Unit(benchmark::kMicrosecond);
+void BM_PanelForTheTablePainted(benchmark::State& state) { PanelForTheTable(state, true); }
+BENCHMARK(BM_PanelForTheTablePainted)->Unit(benchmark::kMicrosecond);
 
 void SetPanel(bool shown) {
   if (window->form->MenuValues->Checked().value_or(false) != shown)
@@ -75,15 +81,11 @@ BENCHMARK(BM_TickAndPaintWithPanel);
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", /*overwrite=*/0);
+  setenv("QT_QPA_PLATFORM", ZAHYOU_OFFSCREEN, /*overwrite=*/0);
   TApplication application(argc, argv);
   AnimatedWindow w = AnimatedWindow::Start(application);
   window = &w;
   QCoreApplication::processEvents();
 
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunBenchmarks(argc, argv);
 }

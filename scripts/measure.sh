@@ -112,9 +112,16 @@ measure_span() {
 }
 # The same at zoom 2 (QT_SCALE_FACTOR=2: four times the plane's pixels),
 # run by run in turn with zoom 1, so both meet the same machine.
-tick_run() {  # factor, file
+# With a third argument, the values panel is opened first (Alt+V), and
+# the form is given the focus again.
+tick_run() {  # factor, file[, panel]
   start_shown env QT_SCALE_FACTOR="$1" "$app"
   xdotool windowfocus --sync "$window"
+  if [[ -n ${3:-} ]]; then
+    xdotool key alt+v
+    until xdotool search --onlyvisible --name "式と値" >/dev/null 2>&1; do sleep 0.01; done
+    xdotool windowfocus --sync "$window"
+  fi
   eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y
   # Animate a: a double-click on its edit, at the zoom.
   xdotool mousemove $((X + 125 * ${1%.*})) $((Y + 22 * ${1%.*})) click --repeat 2 --delay 80 1
@@ -126,6 +133,7 @@ tick_run() {  # factor, file
 for ((i = 0; i < tick_runs; i++)); do
   tick_run 1 "$out/tick.txt"
   tick_run 2 "$out/tick2.txt"
+  tick_run 1 "$out/tick-panel.txt" panel
 done
 redraw=$(awk '$1 == "BM_Redraw_median" {print $4}' "$out/bench.txt")
 tick=$(cut -d' ' -f1 "$out/tick.txt" | median)
@@ -137,6 +145,9 @@ awk -v tick="$tick" -v redraw="$redraw" \
 tick2=$(cut -d' ' -f1 "$out/tick2.txt" | median)
 awk -v tick="$tick" -v tick2="$tick2" -v runs="$(cut -d' ' -f1 "$out/tick2.txt" | tr '\n' ' ')" \
   'BEGIN {printf "CPU per tick at zoom 2: median %.0f us (runs: %s), %.2f x zoom 1\n", tick2, runs, tick2 / tick}'
+tick_panel=$(cut -d' ' -f1 "$out/tick-panel.txt" | median)
+awk -v tick="$tick" -v panel="$tick_panel" -v runs="$(cut -d' ' -f1 "$out/tick-panel.txt" | tr '\n' ' ')" \
+  'BEGIN {printf "CPU per tick with the values panel open: median %.0f us (runs: %s), %.2f x without it\n", panel, runs, panel / tick}'
 
 echo "== The floor: the plane alone shown every 16 ms, $tick_runs runs of $span s each"
 window_name="show floor"

@@ -2,6 +2,8 @@
 // the graph.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <cmath>
 #include <limits>
 #include <string>
@@ -169,6 +171,47 @@ TEST(ExactValues, AgreeWithTheDoubleFormulasForSmallWholeCoefficients) {
     }
   }
   EXPECT_EQ(triples, 1210);
+}
+
+// The values while the animation runs, worked out from the doubles, are
+// the exact values' nearest, with the same signs and the same values
+// present: for small whole coefficients and for decimals such as an
+// animation's steps gather, a discriminant that cancels to zero included.
+TEST(TwoPlaceValues, AreTheExactValuesNearestWithTheirSigns) {
+  std::vector<std::array<double, 3>> cases;
+  for (int a = -3; a <= 3; ++a)
+    for (int b = -3; b <= 3; ++b)
+      for (int c = -3; c <= 3; ++c) cases.push_back({double(a), double(b), double(c)});
+  for (const auto& c : std::vector<std::array<double, 3>>{{0.1, 0.2, 0.1},
+                                                          {0.30000000000000004, 1, 0.8333},
+                                                          {1e200, 1, 1},
+                                                          {1e-300, 0, 0},
+                                                          {0.5, -3, 4.5},
+                                                          {2.45, -0.7, 0.05}})
+    cases.push_back(c);
+  for (const auto& [a, b, c] : cases) {
+    SCOPED_TRACE(testing::Message() << a << ", " << b << ", " << c);
+    const TQuadratic exact = *Quadratic(a, b, c, TPrecision::Exact);
+    const TQuadratic near = *Quadratic(a, b, c, TPrecision::Decimal);
+    const auto same = [](const TValue& n, const TValue& e) {
+      EXPECT_EQ(n.Sign, e.Sign);
+      const long double value = e.Exact ? Value(*e.Exact) : e.Approx;
+      EXPECT_NEAR(double(n.Approx / (value == 0 ? 1 : std::fabs(value))),
+                  double(value / (value == 0 ? 1 : std::fabs(value))), 1e-9);
+    };
+    EXPECT_EQ(near.Shape, exact.Shape);
+    same(near.P, exact.P);
+    same(near.Q, exact.Q);
+    same(near.D, exact.D);
+    ASSERT_EQ(near.DQuarter.has_value(), exact.DQuarter.has_value());
+    if (near.DQuarter) same(*near.DQuarter, *exact.DQuarter);
+    ASSERT_EQ(near.TurnY.has_value(), exact.TurnY.has_value());
+    if (near.TurnY) same(*near.TurnY, *exact.TurnY);
+    ASSERT_EQ(near.Reciprocal.has_value(), exact.Reciprocal.has_value());
+    if (near.Reciprocal) same(*near.Reciprocal, *exact.Reciprocal);
+    ASSERT_EQ(near.Roots.size(), exact.Roots.size());
+    for (std::size_t i = 0; i < near.Roots.size(); ++i) same(near.Roots[i], exact.Roots[i]);
+  }
 }
 
 }  // namespace

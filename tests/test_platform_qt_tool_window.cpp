@@ -102,6 +102,21 @@ TEST_F(QtToolWindow, GrowsWithTheZoomAndItsAccessKeyWorksInTheForm) {
   EXPECT_EQ(Tool().size(), QSize(480, 320));
 }
 
+// With the tool window active, its access key works there too: once.
+TEST_F(QtToolWindow, ItsAccessKeyWorksInItselfOnceWhenActive) {
+  int pressed = 0;
+  window->SetAccessKey('V');
+  window->OnAccessKey = [&](TComponent*) { ++pressed; };
+  new TButton(window);
+  form.Show();
+  window->SetVisible(true);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Tool()));
+  QApplication::setActiveWindow(&Tool());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Tool()));
+  QTest::keyClick(Tool().windowHandle(), Qt::Key_V, Qt::AltModifier);
+  EXPECT_EQ(pressed, 1);
+}
+
 TEST_F(QtToolWindow, AMathViewStacksAFraction) {
   auto* view = new TMathView(window);
   view->SetBounds(0, 0, 240, 160);

@@ -2,6 +2,7 @@
 // drawn, exactly or to two places, and the dots over the plane.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,16 +15,15 @@
 
 namespace {
 
-const std::vector<std::string> kExact = {
-    "y = 2x² + 3x − 1",
-    "= 2(x + 3/4)² − 17/8",
-    "頂点 (−3/4, −17/8)　軸 x = −3/4",
-    "判別式 D = 17 > 0：x軸と2点で交わる",
-    "x軸との交点 x = (−3 ± √17)/4",
-    "y軸との交点 (0, −1)",
-    "g = 1/f：漸近線 x = (−3 ± √17)/4, y = 0　fの頂点に対応する点 (−3/4, −8/17)",
-    "h = ±√f：x ≤ (−3 − √17)/4, (−3 + √17)/4 ≤ x",
-};
+// The panel's lines for 2x² + 3x − 1, as both editions' tests expect them.
+std::vector<std::string> ExactLines() {
+  std::ifstream file(ZAHYOU_TESTS_DIR "/values_of_2_3_minus_1.txt");
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(file, line);) lines.push_back(line);
+  return lines;
+}
+
+const std::vector<std::string> kExact = ExactLines();
 
 std::string Joined(const std::vector<std::string>& lines) {
   std::string text;

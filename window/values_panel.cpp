@@ -36,9 +36,9 @@ int CurveNumber(algebra::TCurve curve) {
 }
 
 // The lines of a graph, a hidden curve's marked.
-std::vector<algebra::TPanelLine> LinesOf(const TGraph& graph, algebra::TPrecision precision) {
-  std::vector<algebra::TPanelLine> lines = algebra::PanelLines(
-      graph.Coef[1], graph.Coef[2], graph.Coef[3], precision, locale_numbers::DecimalSeparator());
+std::vector<algebra::TPanelLine> LinesOf(const TGraph& graph, const algebra::TQuadratic& f) {
+  std::vector<algebra::TPanelLine> lines =
+      algebra::PanelLines(f, locale_numbers::DecimalSeparator());
   for (algebra::TPanelLine& line : lines) {
     if (!graph.Hidden[CurveNumber(line.Curve)]) continue;
     line.Visual.push_back(algebra::TextRun(kHiddenMark));
@@ -135,8 +135,12 @@ void TValuesPanel::PlaneChanged(const TPlaneNews& news) {
 }
 
 void TValuesPanel::Update(bool announce) {
+  // Worked out once for the lines and the dots.
+  values_ = graph_
+                ? algebra::Quadratic(graph_->Coef[1], graph_->Coef[2], graph_->Coef[3], precision_)
+                : std::nullopt;
   std::vector<algebra::TPanelLine> lines;
-  if (graph_) lines = LinesOf(*graph_, precision_);
+  if (values_) lines = LinesOf(*graph_, *values_);
   if (announce) {
     std::vector<const algebra::TPanelLine*> changed;
     for (const algebra::TPanelLine& line : lines) {
@@ -160,15 +164,12 @@ void TValuesPanel::Update(bool announce) {
 
 void TValuesPanel::ShowDots() {
   std::vector<TDot> dots;
-  const std::optional<algebra::TQuadratic> f =
-      graph_ ? algebra::Quadratic(graph_->Coef[1], graph_->Coef[2], graph_->Coef[3], precision_)
-             : std::nullopt;
-  if (f) {
+  if (values_) {
     // The bitmap's size, without touching the bitmap.
     const int width = plane_.DeviceWidth();
     const int height = plane_.DeviceHeight();
     for (const algebra::TPointOfInterest& point :
-         algebra::PointsOfInterest(*f, locale_numbers::DecimalSeparator())) {
+         algebra::PointsOfInterest(*values_, locale_numbers::DecimalSeparator())) {
       const int t = CurveNumber(point.Curve);
       if (graph_->Hidden[t]) continue;
       try {

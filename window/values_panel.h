@@ -52,5 +52,6 @@ class TValuesPanel final : public TPlaneListener {
   // it is written; none before the first.
   std::optional<TGraph> graph_;
   algebra::TPrecision precision_ = algebra::TPrecision::Exact;
-  std::vector<algebra::TPanelLine> lines_;  // as the panel shows them
+  std::optional<algebra::TQuadratic> values_;  // graph_'s, at precision_
+  std::vector<algebra::TPanelLine> lines_;     // as the panel shows them
 };

@@ -15,6 +15,7 @@
 
 #include "platform/components/image.h"
 #include "platform/qt/qt_color.h"
+#include "platform/qt/qt_dot_sprites.h"
 #include "platform/qt/qt_image.h"
 #include "platform/qt/qt_peer.h"
 #include "platform/qt/qt_peer_factory.h"
@@ -195,14 +196,8 @@ class ImageWidget final : public TPeerWidget<QWidget> {
   // pointed at beside it, as a tool tip is drawn, inside the widget.
   void PaintDots() {
     const double z = qt_zoom::Factor();
-    const double radius = (dot_shape::kRadius - dot_shape::kOutline / 2) * z;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    for (const TDot& dot : dots_) {
-      painter.setPen(QPen(QColor(0, 0, 0), dot_shape::kOutline * z));
-      painter.setBrush(ToQColor(dot.Color));
-      painter.drawEllipse(CentreOf(dot), radius, radius);
-    }
+    for (const TDot& dot : dots_) sprites_.Paint(painter, CentreOf(dot), ToQColor(dot.Color), z);
     if (labelled_ < 0 || labelled_ >= static_cast<int>(dots_.size())) return;
     const TDot& dot = dots_[static_cast<std::size_t>(labelled_)];
     const QString text = ToQString(dot.Label);
@@ -228,6 +223,7 @@ class ImageWidget final : public TPeerWidget<QWidget> {
   TSliderValue value_;
   QImage view_;  // wraps the bitmap's pixels without a copy
   std::optional<TMarker> marker_;
+  QtDotSprites sprites_;
   std::vector<TDot> dots_;
   int labelled_ = -1;              // the dot whose label shows; -1: none
   QShortcut* shortcut_ = nullptr;  // the access key's; a child, freed with the widget

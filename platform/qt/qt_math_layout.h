@@ -1,14 +1,15 @@
 #pragma once
 
-#include <QFont>
+#include <QGlyphRun>
+#include <QList>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
-#include <QString>
 #include <vector>
 
 #include "platform/core/math_runs.h"
+#include "platform/qt/qt_glyph_text.h"
 
 // Typesetting a line of mathematics as a textbook does: text on the
 // baseline, a fraction's numerator and denominator centred over and under
@@ -27,18 +28,27 @@ struct TBox {
 // What is painted, from the line's start on its baseline.
 struct TLaidOut {
   TBox Box;
-  struct TText {
-    QPointF At;
-    QString Text;
-  };
-  std::vector<TText> Texts;
+  TGlyphWords Glyphs;
   std::vector<QRectF> Bars;
   std::vector<QPainterPath> Signs;  // the roots' signs, stroked
   double Stroke = 1;                // their pen's width
 };
 
-TLaidOut Lay(const TMath& math, const QFont& font);
-// Paints with the painter's pen colour, the baseline starting at origin.
-void Paint(QPainter& painter, QPointF origin, const TLaidOut& line, const QFont& font);
+// The sizes every construct is made of, from the font: worked out once, as
+// a tick lays out every line again.
+struct TSizes {
+  explicit TSizes(const QFontMetricsF& fm);
+  double bar, gap, axis, pad, sign, ascent, descent;
+};
+
+// In the glyphs' font, of those sizes.
+TLaidOut Lay(const TMath& math, QtGlyphText& glyphs, const TSizes& sizes);
+// Where two layouts of the same extents differ, from the line's start on its
+// baseline: an animation tick changes a few digits of a line, and only those
+// are painted again. Empty where they are the same.
+QRectF Changed(const TLaidOut& before, const TLaidOut& after);
+// Paints with the painter's pen colour, the baseline starting at origin;
+// the words wholly beside what is to be painted are passed over.
+void Paint(QPainter& painter, QPointF origin, const TLaidOut& line, const QRectF& painted);
 
 }  // namespace qt_math

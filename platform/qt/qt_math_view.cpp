@@ -2,9 +2,11 @@
 // qt_math, one under another.
 #include <QEvent>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "platform/components/math_view.h"
@@ -22,6 +24,8 @@ class MathLineWidget final : public QLabel {
   MathLineWidget(const TMathLine& line, QWidget* parent) : QLabel(parent) {
     setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // It fills its own background: Qt need not paint the view's beneath.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     Set(line);
   }
 
@@ -40,10 +44,11 @@ class MathLineWidget final : public QLabel {
   QSize minimumSizeHint() const override { return sizeHint(); }
 
  protected:
-  void paintEvent(QPaintEvent* /*event*/) override {
+  void paintEvent(QPaintEvent* event) override {
     QPainter painter(this);
+    painter.fillRect(event->rect(), palette().color(backgroundRole()));
     painter.setPen(palette().color(QPalette::WindowText));
-    qt_math::Paint(painter, QPointF(kMargin, kMargin + std::ceil(laid_.Box.Ascent)), laid_, font());
+    qt_math::Paint(painter, Origin(), laid_, event->rect());
     if (hasFocus()) {
       painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
       painter.drawRect(rect().adjusted(0, 0, -1, -1));
@@ -51,7 +56,10 @@ class MathLineWidget final : public QLabel {
   }
   void changeEvent(QEvent* event) override {
     QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange) Relay();
+    if (event->type() == QEvent::FontChange) {
+      glyphs_.reset();
+      Relay();
+    }
   }
 
  private:
@@ -59,14 +67,31 @@ class MathLineWidget final : public QLabel {
   // the line's does, so a tick that only changes numbers of the same
   // extent repaints the line alone.
   void Relay() {
-    const QSize before = sizeHint();
-    laid_ = qt_math::Lay(math_, font());
-    if (sizeHint() != before) updateGeometry();
-    update();
+    const QSize size = sizeHint();
+    if (!glyphs_) {
+      glyphs_ = std::make_unique<QtGlyphText>(font());
+      sizes_ = std::make_unique<qt_math::TSizes>(glyphs_->Metrics());
+    }
+    qt_math::TLaidOut laid = qt_math::Lay(math_, *glyphs_, *sizes_);
+    const bool sameBox = laid.Box.Width == laid_.Box.Width && laid.Box.Ascent == laid_.Box.Ascent &&
+                         laid.Box.Descent == laid_.Box.Descent;
+    const QRectF changed = sameBox ? qt_math::Changed(laid_, laid) : QRectF();
+    laid_ = std::move(laid);
+    if (sizeHint() != size) updateGeometry();
+    if (!sameBox) {
+      update();
+    } else if (!changed.isEmpty()) {
+      update(changed.translated(Origin()).toAlignedRect());
+    }
   }
+
+  // Where the line's baseline starts.
+  QPointF Origin() const { return {kMargin, kMargin + std::ceil(laid_.Box.Ascent)}; }
 
   static constexpr int kMargin = 3;
   TMath math_;
+  std::unique_ptr<QtGlyphText> glyphs_;  // for font()
+  std::unique_ptr<qt_math::TSizes> sizes_;
   qt_math::TLaidOut laid_;
 };
 

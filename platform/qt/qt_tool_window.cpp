@@ -104,23 +104,19 @@ class ToolWindowPeer final : public TQtPeer<TToolWindowPeer> {
   void SetAccessKey(char key) override {
     ClearShortcuts();
     if (key == 0) return;
-    const auto press = [this] { Window().PressAccessKey(); };
-    // In the owner's window and in this one: wherever the focus is.
-    ownerShortcut_ = MakeAccessKeyShortcut(*owner_, key, press);
-    ownShortcut_ = MakeAccessKeyShortcut(Widget(), key, press);
+    // A shortcut of the owner's window alone: Qt keeps those working while
+    // a tool window of it is active, and a second one here would make the
+    // key ambiguous there, so that neither worked.
+    shortcut_ = MakeAccessKeyShortcut(*owner_, key, [this] { Window().PressAccessKey(); });
   }
 
  private:
   ToolWindowWidget& Window() const { return static_cast<ToolWindowWidget&>(Widget()); }
-  void ClearShortcuts() {
-    delete ownerShortcut_.data();
-    delete ownShortcut_.data();
-  }
+  void ClearShortcuts() { delete shortcut_.data(); }
 
   QPointer<QWidget> owner_;
   std::optional<TFont> font_;
-  QPointer<QShortcut> ownerShortcut_;
-  QPointer<QShortcut> ownShortcut_;
+  QPointer<QShortcut> shortcut_;
 };
 
 }  // namespace

@@ -2,18 +2,14 @@
 corner, never changing the form's fit; ValuesText holds the lines; the dots
 lie over the canvas, whose pixels stay as drawn, each labelled on hover."""
 
+from pathlib import Path
+
 from harness.page import Page
 
-EXACT = [
-    "y = 2x² + 3x − 1",
-    "= 2(x + 3/4)² − 17/8",
-    "頂点 (−3/4, −17/8)　軸 x = −3/4",
-    "判別式 D = 17 > 0：x軸と2点で交わる",
-    "x軸との交点 x = (−3 ± √17)/4",
-    "y軸との交点 (0, −1)",
-    "g = 1/f：漸近線 x = (−3 ± √17)/4, y = 0　fの頂点に対応する点 (−3/4, −8/17)",
-    "h = ±√f：x ≤ (−3 − √17)/4, (−3 + √17)/4 ≤ x",
-]
+# The panel's lines for 2x² + 3x − 1, as both editions' tests expect them.
+EXACT = (
+    (Path(__file__).parents[2] / "values_of_2_3_minus_1.txt").read_text(encoding="utf-8").splitlines()
+)
 
 
 class ValuesPage(Page):
