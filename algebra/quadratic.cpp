@@ -58,15 +58,13 @@ std::optional<Rational> MayBeWritable(const TFraction& w2) {
 // Roots that cannot be written exactly: their nearest values, by the
 // quotient that adds terms of one sign; their signs from the product c/a
 // (not 0) and the vertex.
-void RoundedRoots(TQuadratic& f, const Rational& a, const Rational& b, const Rational& c) {
-  const long double la = Value(a);
-  const long double lb = Value(b);
-  const long double root = std::sqrt(f.D.Approx);
-  const long double q = -(lb + std::copysign(root, lb)) / 2;
-  long double x1 = q / la;
-  long double x2 = Value(c) / q;
+// Every value in long double; d > 0, c != 0.
+void NearestRoots(TQuadratic& f, long double a, long double b, long double c, long double d) {
+  const long double q = -(b + std::copysign(std::sqrt(d), b)) / 2;
+  long double x1 = q / a;
+  long double x2 = c / q;
   if (x1 > x2) std::swap(x1, x2);
-  const int product = Sign(c) * Sign(a);
+  const int product = f.C.Sign * f.A.Sign;
   const int vertex = f.P.Sign;
   const int lo = product > 0 ? vertex : -1;
   const int hi = product > 0 ? vertex : 1;
@@ -92,7 +90,7 @@ void Roots(TQuadratic& f, const Rational& a, const Rational& b, const Rational& 
     if (const std::optional<Rational> reduced = MayBeWritable(w2)) width = SquareRoot(*reduced);
   }
   if (!width) {
-    RoundedRoots(f, a, b, c);
+    NearestRoots(f, Value(a), Value(b), Value(c), f.D.Approx);
     return;
   }
   const Rational& p = f.P.Exact->R;
@@ -180,14 +178,7 @@ std::optional<TQuadratic> NearestQuadratic(double a, double b, double c) {
     f.Roots = other.Sign < 0 ? std::vector<TValue>{other, zero} : std::vector<TValue>{zero, other};
     return f;
   }
-  // The quotient that adds terms of one sign, and the signs from the
-  // product c/a and the vertex, as for rounded exact roots.
-  const long double q = -(lb + std::copysign(std::sqrt(d), lb)) / 2;
-  long double x1 = q / la;
-  long double x2 = lc / q;
-  if (x1 > x2) std::swap(x1, x2);
-  const int sameSigns = f.C.Sign * f.A.Sign;
-  f.Roots = {Nearest(x1, sameSigns > 0 ? f.P.Sign : -1), Nearest(x2, sameSigns > 0 ? f.P.Sign : 1)};
+  NearestRoots(f, la, lb, lc, d);
   return f;
 }
 

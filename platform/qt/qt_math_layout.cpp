@@ -24,14 +24,13 @@ void Append(TLaidOut& line, const TLaidOut& part, double dx, double dy) {
 
 TLaidOut LayRuns(const TMath& math, const TMetrics& m);
 
-// One run with its baseline's start at (0, 0).
-TLaidOut LayRun(const TMathRun& run, const TMetrics& m) {
+// A fraction or a square root with its baseline's start at (0, 0); text is
+// laid straight into its line.
+TLaidOut LayConstruct(const TMathRun& run, const TMetrics& m) {
   TLaidOut out;
   switch (run.Kind) {
-    case TRunKind::Text: {
-      out.Box = {m.text.Set(ToQString(run.Text), 0, out.Glyphs), m.size.ascent, m.size.descent};
+    case TRunKind::Text:
       break;
-    }
     case TRunKind::Fraction: {
       const TLaidOut upper = LayRuns(run.Upper, m);
       const TLaidOut lower = LayRuns(run.Lower, m);
@@ -75,11 +74,10 @@ TLaidOut LayRuns(const TMath& math, const TMetrics& m) {
   line.Box = {0, m.size.ascent, m.size.descent};
   for (const TMathRun& run : math) {
     if (run.Kind == TRunKind::Text) {
-      // Straight into the line: most lines are text alone.
       line.Box.Width += m.text.Set(ToQString(run.Text), line.Box.Width, line.Glyphs);
       continue;
     }
-    const TLaidOut part = LayRun(run, m);
+    const TLaidOut part = LayConstruct(run, m);
     Append(line, part, line.Box.Width, 0);
     line.Box.Width += part.Box.Width;
     line.Box.Ascent = std::max(line.Box.Ascent, part.Box.Ascent);
